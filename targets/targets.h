@@ -1,0 +1,109 @@
+// The 22 deliverables. Each executable is one family plus one of these
+// records; family code asks the record (through `tgt`), never the program's
+// name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One predefined symbol (loaded by init_symbols before the parse).
+struct sym_init_s {
+    const char *si_name;
+    uint16_t si_value;
+    uint8_t si_tok;   // T_VAR or T_CONST
+    uint8_t si_flags; // 0 or F_IS_CONST
+};
+typedef struct sym_init_s SYM_INIT;
+
+enum class family_t : uint8_t { tasking, extended, classic };
+
+// Target macros, in no particular order; a record lists its own in the
+// order they are defined.
+enum macro_e : uint8_t {
+    moxletjasko, moxletjaskoplus, moxletfrosk, moxletmirro, moxletcallo,
+    moxletdunmo, moxletsalvi, moxletnolst, belopart, moxletrusko_0,
+    moxletrusko, A0fix, moxletfenla, moxletquent, moxletquent_1,
+    moxletoskel, moxletkorva, moxletkorva_1, moxletgaldo, moxletpravi,
+    moxlethesta, moxletgorma, moxletillor, moxletalba, moxletholta,
+    MACRO_COUNT
+};
+
+// Feature switches. The tasking and extended families define the same set
+// in every deliverable; the classic family varies per deliverable.
+struct switches_s {
+    bool use_motor, use_switch, use_switch_all, use_wait, use_readadc,
+        use_peekpoke, use_data_ee, use_serin, use_debug, use_button,
+        use_infra, use_servo, use_LCD, use_long_gosub, use_infra2,
+        use_i2cbyte, use_int, use_key, use_i2c, use_temp, use_temp12,
+        use_readadc10, use_1wire, use_count, use_pwmout, use_sertxd,
+        baud9600, longadd, use_rwmem, READ_14BITS, use_prog_ee, use_tune,
+        use_infraout, use_setfreq, use_bod, use_serrxd, use_1wireclk,
+        use_calibadc, use_inout, use_pwm, use_seroton;
+};
+
+// How stream bit b lands in the program image.
+enum class layout_t : uint8_t {
+    word14,      // 14-bit words in byte pairs (JASKO, FROSK, MIRRO, CALLO)
+    reversed256, // byte-linear, reversed, program and data shared (DUNMO)
+    linear,      // byte-linear (extended and classic families)
+};
+
+// Where program bits are mirrored into the data image (word14 layout).
+enum class mirror_t : uint8_t {
+    none,
+    upper, // JASKO: MEM2[256 + 2047 - B]
+    lower, // CALLO: MEM2[2047 - B]
+};
+
+struct target_s {
+    const char *name;           // deliverable, e.g. "moxletjasko"
+    family_t family;
+    macro_e macros[3];          // in order of definition
+    int n_macros;
+    const char *chip_names[2];  // predefined for the preprocessor
+    int n_chip_names;
+    const char *title;          // banner title, e.g. "MOXLET-JASKO"
+    int capacity;               // printed in "Memory used"
+    int code_start;             // initial bit cursor = header width
+
+    // Field widths (the classic family uses the same values as literals;
+    // 0 where a width is not defined for the family).
+    int TOK_LEN, VAR_LEN, ADR_LEN, MATH_LEN, UNARY_LEN, ANY_LEN;
+    int TOP_SCRATCH;
+
+    switches_s sw;
+
+    // Image and memory model.
+    layout_t layout;
+    mirror_t mirror;
+    int mem_limit;         // last program byte index before memory is full
+    int gosub_limit;       // last byte the gosub table may use
+    int next_gosub_start;  // initial next_gosub
+    int next_ee_start;     // initial next_ee
+    int obj_bytes;         // bytes written to the .obj file
+    int eee_bytes;         // bytes written to the .eee file (0: none)
+    int line_size;         // entries of LINE
+    int lab_fix_cap;       // lab_fix capacity
+    int lab_fix_int_cap;   // lab_fix_int capacity
+
+    // Predefined symbols of the deliverable, in table order.
+    const std::vector<SYM_INIT> &(*sym_init)();
+
+    bool is(macro_e m) const {
+        for (int i = 0; i < n_macros; ++i)
+            if (macros[i] == m) return true;
+        return false;
+    }
+    bool tasking() const { return family == family_t::tasking; }
+    bool extended() const { return family == family_t::extended; }
+    bool classic() const { return family == family_t::classic; }
+};
+
+// All 22 records, in the order of the deliverables table.
+extern const target_s target_table[22];
+const target_s *find_target(const char *name);
+
+// The record of this executable; set before main by the executable's own
+// selection unit (tests may point it elsewhere).
+extern const target_s *tgt;
