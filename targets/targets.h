@@ -3,9 +3,12 @@
 // name.
 #pragma once
 
+#include <csignal> // defines si_value as a macro; undone below
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#undef si_value
 
 // One predefined symbol (loaded by init_symbols before the parse).
 struct sym_init_s {
