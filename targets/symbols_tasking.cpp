@@ -1,5 +1,7 @@
 // Predefined symbols of the tasking family. JASKO is the base; FROSK, MIRRO,
 // CALLO and DUNMO are edits of it.
+#include <string>
+
 #include "targets/symbols.h"
 
 namespace {
