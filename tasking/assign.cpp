@@ -6,6 +6,7 @@
 #include "core/code.h"
 #include "core/tokpak.h"
 #include "tasking/assign.h"
+#include "tasking/forms.h"
 
 enum { CODE_ASSIGN = 10, CODE_WRITE = 12, CODE_RANDOM = 16, CODE_MATHS = 21, CODE_BRANCH = 26 };
 enum { OP_LOAD_NEG = 0, OP_LOAD = 1, OP_SUB = 2, OP_ADD = 3, OP_MOD = 6, OP_DIV = 7,
@@ -349,21 +350,8 @@ void inc_dec(NODEP kw, NODEP var, bool inc)
     emit_bit(0);
 }
 
-// "sticky_task" on or off: keeps the task switcher away while words move.
-static void sticky_task(long line, int on)
-{
-    emit_code(line, CODE_WRITE);
-    emit_bit(1);
-    emit_word(36);
-    emit_bit(1);
-    emit_word(static_cast<uint32_t>(on));
-    emit_bit(1);
-    emit_bit(1);
-}
-
 void swap_vars(NODEP kw, NODEP a, NODEP comma, NODEP b)
 {
-    enum { H_W0 = 113 };
     free_node(comma);
     const long line = kw->n_lineno;
     const bool dunmo = tgt->is(moxletdunmo);
@@ -373,7 +361,7 @@ void swap_vars(NODEP kw, NODEP a, NODEP comma, NODEP b)
     ass_text("\t");
     ass_var(b);
     free_node(kw);
-    if (!dunmo) sticky_task(line, 1);
+    if (!dunmo) task_lock(line, true);
     emit_code(line, CODE_ASSIGN);
     emit_bit(0);
     emit_bits(b->n_val.l, VAR_LEN());
@@ -386,7 +374,7 @@ void swap_vars(NODEP kw, NODEP a, NODEP comma, NODEP b)
     emit_bit(0);
     emit_bits(H_W0, VAR_LEN());
     emit_var(a);
-    if (!dunmo) sticky_task(line, 0);
+    if (!dunmo) task_lock(line, false);
 }
 
 void random_var(NODEP kw, NODEP var)
