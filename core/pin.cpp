@@ -208,6 +208,8 @@ const pin_chip_s callo = {
 // add their chips here.
 const pin_chip_s &pin_chip()
 {
+    static const pin_chip_s no_tests = {};
+    if (!tgt->tasking()) return no_tests;
     if (tgt->is(moxletcallo)) return callo;
     if (tgt->is(moxletfrosk)) return frosk;
     if (tgt->is(moxletmirro)) return mirro;
