@@ -29,7 +29,6 @@
 }
 
 %{
-#include "core/code.h"
 #include "core/tokpak.h"
 
 #define YYINITDEPTH 200

@@ -357,8 +357,11 @@ TEST_F(Scanner, Continuation)
     EXPECT_EQ(kinds("high abc_\n"), (std::vector<int>{T_HIGH, T_VAR, NEWLINE}));
 }
 
-TEST_F(ScannerDeathTest, ErrorOnContinuedLineShowsThatLine)
+// The first line and a continued line show their own text above the caret.
+TEST_F(ScannerDeathTest, ErrorShowsItsOwnLine)
 {
+    EXPECT_EXIT(scan("b0 = ?\n"), ::testing::ExitedWithCode(1),
+                "b0 = \\?\n     \\^\nline# 1, col# 5\n");
     EXPECT_EXIT(scan("high 1 _\n, ?\n"), ::testing::ExitedWithCode(1),
                 ", \\?\n  \\^\nline# 2, col# 2\n");
 }
