@@ -64,7 +64,7 @@ void define(const char *name, uint32_t val, int tok)
 {
     SYMBOL *sp = sym_lookup(name);
     if (sp && !(sp->s_flags & F_UNDEF)) return;
-    NODEP np = sym_scan_quiet(name, tok);
+    NODEP np = sym_scan_quiet(name, T_VAR);
     sym_def(np, val, tok);
     free_node(np);
 }
