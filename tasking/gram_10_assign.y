@@ -71,8 +71,22 @@ inner_maths
     | cccvvv                                { bracket_operand($1); $$ = NULL; }
     ;
 
+/* A "symbol" of a name that is already a constant: c_symbol refuses it
+   with "Symbol is already defined!". */
 cmd
-    : T_SWAP T_VAR ',' T_VAR                { swap_vars($1, $2, $3, $4); $$ = NULL; }
+    : T_SYMBOL T_CONST '=' cccvvv
+        {
+            if (if_idx > 0) yyerror("Symbol cannot be used within If blocks");
+            c_symbol($1, $2, $3, $4);
+            $$ = NULL;
+        }
+    | T_SYMBOL T_CONST '=' cccvvv math_operator cccvvv
+        {
+            if (if_idx > 0) yyerror("Symbol cannot be used within If blocks");
+            c_symbol_add($1, $2, $3, $4, $5, $6);
+            $$ = NULL;
+        }
+    | T_SWAP T_VAR ',' T_VAR                { swap_vars($1, $2, $3, $4); $$ = NULL; }
     | T_RANDOM T_VAR                        { random_var($1, $2); $$ = NULL; }
     | T_SETBIT T_VAR ',' cccvvv             { yyerror("'setbit' command not supported by this chip!"); }
     | T_TOGGLEBIT T_VAR ',' cccvvv          { yyerror("'togglebit' command not supported by this chip!"); }

@@ -6,12 +6,15 @@ A case file holds header lines, then sections that start with "--- NAME":
 
     deliverable: moxletjasko        (or several, separated by blanks)
     args: -o -l -a                  (switches before the source path)
+    argv: -s x.bas                  (the whole command line instead)
+    file: sub.d/prog                (the source path, default prog.bas)
     exit: 0
     --- source                      the BASIC source (written as given)
     --- stdout / --- stderr / --- err / --- asm / --- lst
                                     exact expected text
     --- stdout contains / --- stderr contains / --- err contains
                                     each line must appear somewhere
+    --- stdout lacks (and the others)  no line may appear
     --- obj / --- eee               image bytes: lines "ADDR: HH HH ...";
                                     every byte not listed must be zero
     --- bits                        stream bits, lines "POS: 0101 1 00";
@@ -20,8 +23,9 @@ A case file holds header lines, then sections that start with "--- NAME":
 
 Escapes in text sections: a line "\\n" stays literal; the file is read as
 bytes, so tabs are real tabs. "<TAB>" may be written for a tab, "<CR>" for
-a carriage return, and a source section ending in "<NOEOL>" has no final
-line end.
+a carriage return, "<BLANK>" for an empty line inside a section, "@@" for
+the chip name of the deliverable (JASKO for moxletjasko), and a source
+section ending in "<NOEOL>" has no final line end.
 """
 import os
 import re
@@ -54,7 +58,7 @@ def parse(path):
         while lines and lines[-1] == "":
             lines.pop()
         text = "\n".join(lines)
-        text = text.replace("<TAB>", "\t").replace("<CR>", "\r")
+        text = text.replace("<TAB>", "\t").replace("<CR>", "\r").replace("<BLANK>", "")
         out[k] = text
     return head, out
 
@@ -113,8 +117,10 @@ def run(case_path, bindir):
             os.makedirs(os.path.dirname(src), exist_ok=True)
             with open(src, "wb") as f:
                 f.write(expand_source(sec.get("source", "")).encode("latin-1"))
-            args = head.get("args", "").split()
-            cmd = [os.path.join(bindir, deliv)] + args + [src_name]
+            if "argv" in head:
+                cmd = [os.path.join(bindir, deliv)] + head["argv"].split()
+            else:
+                cmd = [os.path.join(bindir, deliv)] + head.get("args", "").split() + [src_name]
             try:
                 p = subprocess.run(cmd, cwd=tmp, capture_output=True, timeout=20,
                                    stdin=subprocess.DEVNULL)
@@ -141,19 +147,27 @@ def run(case_path, bindir):
                 except FileNotFoundError:
                     return None
 
+            chip = deliv[len("moxlet"):].upper()
             for kind in ("stdout", "stderr", "err", "asm", "lst"):
                 if kind in sec:
                     got = text_of(kind)
+                    want = sec[kind].replace("@@", chip)
                     if got is None:
                         f.append(f"no {kind} file")
-                    elif got.rstrip("\n") != sec[kind].rstrip("\n"):
-                        f.append(f"{kind} differs:\n--- got\n{got}\n--- expected\n{sec[kind]}")
+                    elif got.rstrip("\n") != want.rstrip("\n"):
+                        f.append(f"{kind} differs:\n--- got\n{got}\n--- expected\n{want}")
                 key = kind + " contains"
                 if key in sec:
                     got = text_of(kind) or ""
-                    for line in sec[key].split("\n"):
+                    for line in sec[key].replace("@@", chip).split("\n"):
                         if line and line not in got:
                             f.append(f"{kind} lacks {line!r}; got:\n{got}")
+                key = kind + " lacks"
+                if key in sec:
+                    got = text_of(kind) or ""
+                    for line in sec[key].replace("@@", chip).split("\n"):
+                        if line and line in got:
+                            f.append(f"{kind} holds {line!r}; got:\n{got}")
             for kind, ext in (("obj", ".obj"), ("eee", ".eee")):
                 if kind in sec:
                     try:
