@@ -64,7 +64,7 @@ void define(const char *name, uint32_t val, int tok)
 {
     SYMBOL *sp = sym_lookup(name);
     if (sp && !(sp->s_flags & F_UNDEF)) return;
-    NODEP np = sym_scan_quiet(name, tok);
+    NODEP np = sym_scan_quiet(name, T_VAR);
     sym_def(np, val, tok);
     free_node(np);
 }
@@ -388,7 +388,7 @@ TEST_F(Scanner, NamesAndLabels)
     EXPECT_EQ(t[1].col, 4);
     EXPECT_EQ(t[1].np->n_val.l, 36u);
 
-    const char *names[] = {"pin0", "@ptrinc", "_", "a.b.c", "B.1x"};
+    const char *names[] = {"scanpin0", "@scanptr", "_", "a.b.c", "B.1x"};
     for (const char *n : names) {
         SCOPED_TRACE(n);
         t = scan(std::string(n) + " \n");
