@@ -1,6 +1,7 @@
 # Joins grammar fragments (the list IN) into one bison input OUT. A fragment
 # may hold declarations, a line "%%", then rules; one without "%%" holds
 # rules only. All declarations come first, then one "%%", then all rules.
+string(REPLACE "|" ";" IN "${IN}")
 set(decls "")
 set(rules "")
 foreach(f ${IN})
