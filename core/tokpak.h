@@ -82,6 +82,8 @@ void ass_bracket(int level);
 void fake_highlow(int tok1, uint32_t val1, int tok2, uint32_t val2);
 // Emits a command code: records `line` for the current bit, then the code.
 void emit_code(long line, int code);
+// The same at a keyword node's line; frees the node.
+void emit_cmd(NODEP kw, int code);
 
 // ---------------------------------------------------------------- operand checks (check.cpp)
 
@@ -119,6 +121,10 @@ extern int next_fix_start[8];                      // next_fix_start0..7
 void emit_label(NODEP np);
 void emit_label_int(NODEP np);
 void emit_label_start(int task, NODEP np); // emit_label_start0..7
+
+// Labels only: other kinds of symbol never resolve a label reference.
+uint32_t label_address(const char *name); // 0 when not a defined label
+bool label_defined(const char *name);
 
 // ---------------------------------------------------------------- simulation text (asm.cpp)
 
@@ -182,6 +188,16 @@ extern int use_setfreq, use_disabletime, use_servocmd; // 9999: none
 extern int table_used;
 extern int usejaskoplus;
 extern int use_random;
+extern long push;            // a hole or return point kept while a statement is written
+extern int firmware_bug;     // JASKO: a statement needs the 2.C firmware note
+extern long firmware_lineno;
+extern int firmware_col;
+
+// The characters of a string operand, up to the first zero byte; a string
+// that starts with a zero byte is refused at its node.
+const char *string_text(NODEP np);
+// Writes the firmware position suffix "line # %ld, char # %d" of a node.
+void firmware_position(NODEP np);
 
 // ---------------------------------------------------------------- wrap-up (wrapup.cpp)
 

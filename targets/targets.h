@@ -3,9 +3,15 @@
 // name.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// <signal.h> defines si_value as a macro for a siginfo_t member, which
+// would rewrite the field of the same name below in every file that also
+// includes it (the test framework does). Nothing here reads siginfo_t.
+#undef si_value
 
 // One predefined symbol (loaded by init_symbols before the parse).
 struct sym_init_s {

@@ -1,0 +1,207 @@
+// Simulation text: the header and footer of the .asm file and the small
+// writers the grammar actions use for its statement records. Every write
+// goes through emit(), which does nothing without -a, so callers never test.
+#include <array>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "core/tokpak.h"
+
+namespace {
+
+// One row of a register-name table: `count` codes from `code` on, `step`
+// apart, named `prefix` followed by a running number from `first`; a row
+// with a null prefix names its codes from `names` instead.
+struct name_row_s {
+    int code;
+    int step;
+    int count;
+    const char *prefix;
+    int first;
+    std::initializer_list<const char *> names;
+};
+
+enum { MAX_VAR_CODES = 256 };
+typedef std::array<std::string, MAX_VAR_CODES> name_table_t;
+
+name_table_t build_names(std::initializer_list<name_row_s> rows)
+{
+    name_table_t t;
+    for (const name_row_s &r : rows) {
+        if (r.prefix) {
+            for (int i = 0; i < r.count; ++i)
+                t.at(r.code + i * r.step) = r.prefix + std::to_string(r.first + i);
+        } else {
+            int c = r.code;
+            for (const char *n : r.names) {
+                t.at(c) = n;
+                c += r.step;
+            }
+        }
+    }
+    return t;
+}
+
+// Tasking family, codes 0-127; `adc_117` names code 117 ADCSETUP as the
+// CALLO firmware does instead of the third internal word.
+name_table_t tasking_names(bool adc_117)
+{
+    return build_names({
+        {0, 1, 8, "PINB.", 0, {}},
+        {8, 1, 8, "PINC.", 0, {}},
+        {16, 1, 16, "BIT", 0, {}},
+        {32, 1, 0, nullptr, 0, {"PINSB", "PINSC"}},
+        {34, 1, 14, "B", 0, {}},
+        {48, 1, 0, nullptr, 0, {"OUTPINSB"}},
+        {49, 2, 8, "S_W", 0, {}},
+        {50, 2, 7, "W", 0, {}},
+        {64, 1, 8, "DIRB.", 0, {}},
+        {72, 1, 8, "DIRC.", 0, {}},
+        {80, 1, 16, "BIT", 16, {}},
+        {96, 1, 0, nullptr, 0, {"DIRSB", "DIRSC"}},
+        {98, 1, 14, "B", 14, {}},
+        {112, 1, 0, nullptr, 0, {"OUTPINSC"}},
+        {113, 2, 0, nullptr, 0, {"H_W0", "H_W1", adc_117 ? "ADCSETUP" : "H_W2"}},
+        {114, 2, 7, "W", 7, {}},
+        {119, 2, 0, nullptr, 0, {"BPTR", "ATBPTR", "ATBPTRINC", "ATBPTRDEC"}},
+        {127, 1, 0, nullptr, 0, {"ADCSETUP"}},
+    });
+}
+
+// The table of this deliverable. The extended and classic families add
+// their own tables here, selected the same way.
+const name_table_t &names()
+{
+    static const name_table_t tasking = tasking_names(false);
+    static const name_table_t tasking_callo = tasking_names(true);
+    return tgt->is(moxletcallo) ? tasking_callo : tasking;
+}
+
+// Maths operators by code; the classic family's list ends at MAX (15).
+const char *const math_names[] = {
+    nullptr, nullptr, "-", "+", "*", "**", "MOD", "/", "ANDNOT", "AND",
+    "ORNOT", "OR", "XNOR", "XOR", "MIN", "MAX", "SL", "SR", "*/", "DIG",
+    "REV", "NAND", "NOR",
+};
+const int classic_math_last = 15;
+
+const char *const unary_names[] = {
+    "dcd", "inv", "ncd", "sin", "cos", "sqr", "bintobcd", "bcdtobin", "nob",
+    "atan",
+};
+
+const char *math_name(int code)
+{
+    int last = tgt->classic() ? classic_math_last : int(std::size(math_names)) - 1;
+    if (code < 0 || code > last || !math_names[code]) return "?";
+    return math_names[code];
+}
+
+const char *unary_name(int code)
+{
+    if (code < 0 || code >= int(std::size(unary_names))) return "?";
+    return unary_names[code];
+}
+
+} // namespace
+
+const char *reg_name(int code)
+{
+    if (code < 0 || code >= MAX_VAR_CODES) return nullptr;
+    const std::string &n = names()[code];
+    return n.empty() ? nullptr : n.c_str();
+}
+
+void ass_init(const char *source)
+{
+    emit("\n#REM\tMOXLET Simulation File");
+    emit("\n#REM\tFile Version:  %i.%i", MAJOR, MINOR);
+    emit("\n#REM\tFrom source:\t%s", source);
+    emit("\n#REM\t%s", "MOXLET BASIC compiler");
+    emit("\n#REM\t%s", "Generated file - do not edit");
+    emit("\n");
+}
+
+void ass_line(NODEP np)
+{
+    emit("\n%ld", long(np->n_lineno));
+}
+
+void ass_convar(NODEP np)
+{
+    if (np->n_tok == T_CONST)
+        ass_const(np);
+    else if (np->n_tok == T_VAR)
+        ass_var(np);
+}
+
+void ass_var(NODEP np)
+{
+    if (const char *n = reg_name(int(np->n_val.l)))
+        emit("%s", n);
+    else if (np->n_sym)
+        emit("%s", np->n_sym->s_name);
+}
+
+void ass_var_value(int code)
+{
+    const char *n = reg_name(code);
+    emit("%s", n ? n : "?");
+}
+
+void ass_notovar(int code)
+{
+    if (const char *n = reg_name(code)) emit("%s", n);
+}
+
+void ass_const(NODEP np)
+{
+    emit("%d", int(np->n_val.l));
+}
+
+void ass_number(long n)
+{
+    emit("%ld", n);
+}
+
+void ass_string(int c)
+{
+    emit("%u", unsigned(c) & 0xffu);
+}
+
+void ass_label(NODEP np)
+{
+    if (np->n_sym) emit("%s", np->n_sym->s_name);
+}
+
+void ass_text(const char *text)
+{
+    emit("%s", text);
+}
+
+void firmware_text(const char *text)
+{
+    emit("%s", text);
+}
+
+void ass_math(NODEP np)
+{
+    emit("%s", math_name(np->n_tok));
+}
+
+void ass_math_value(int code)
+{
+    emit("%s", math_name(code));
+}
+
+void ass_unary(NODEP np)
+{
+    emit("%s", unary_name(np->n_tok));
+}
+
+void ass_wrapup()
+{
+    emit("\n0\tend");
+    emit("\n#REM\tEnd of File");
+}

@@ -1,0 +1,265 @@
+// The records of the 22 deliverables. A family builder fills what is common
+// to its family; the table below gives what differs per deliverable.
+#include <cstring>
+#include <initializer_list>
+
+#include "targets/symbols.h"
+#include "targets/targets.h"
+
+namespace {
+
+typedef const sym_rows &(*sym_table_f)();
+
+constexpr target_s record(const char *name, family_t family,
+                          std::initializer_list<macro_e> macros,
+                          std::initializer_list<const char *> chips,
+                          const char *title, int capacity, int code_start,
+                          sym_table_f syms)
+{
+    target_s t{};
+    t.name = name;
+    t.family = family;
+    for (macro_e m : macros) t.macros[t.n_macros++] = m;
+    for (const char *c : chips) t.chip_names[t.n_chip_names++] = c;
+    t.title = title;
+    t.capacity = capacity;
+    t.code_start = code_start;
+    t.sym_init = syms;
+    return t;
+}
+
+// ---------------------------------------------------------------- switches
+
+// The tasking and extended families define the same switches everywhere.
+constexpr switches_s fixed_switches(bool read_14bits)
+{
+    switches_s s{};
+    for (bool switches_s::*m :
+         {&switches_s::use_motor, &switches_s::use_switch,
+          &switches_s::use_switch_all, &switches_s::use_wait,
+          &switches_s::use_readadc, &switches_s::use_peekpoke,
+          &switches_s::use_data_ee, &switches_s::use_serin,
+          &switches_s::use_debug, &switches_s::use_button,
+          &switches_s::use_infra, &switches_s::use_servo,
+          &switches_s::use_LCD, &switches_s::use_long_gosub,
+          &switches_s::use_infra2, &switches_s::use_i2cbyte,
+          &switches_s::use_int, &switches_s::use_key, &switches_s::use_i2c,
+          &switches_s::use_temp, &switches_s::use_temp12,
+          &switches_s::use_readadc10, &switches_s::use_1wire,
+          &switches_s::use_count, &switches_s::use_pwmout,
+          &switches_s::use_sertxd, &switches_s::baud9600,
+          &switches_s::longadd})
+        s.*m = true;
+    s.READ_14BITS = read_14bits;
+    return s;
+}
+
+// Classic switches: one row per switch, one column per deliverable, in the
+// order of `classic_column`.
+enum classic_column {
+    EPPIL, QUENT, QUENT_1, KORVA, KORVA_1, PRAVI, HESTA, LUNDE, OSKEL, ILLOR,
+    ALBA, GALDO, BRENN, CLASSIC_COLUMNS
+};
+
+struct classic_switch_s {
+    bool switches_s::*sw;
+    const char columns[CLASSIC_COLUMNS + 1]; // "x": defined
+};
+
+// clang-format off
+constexpr classic_switch_s classic_switch_table[] = {
+    //                                  EQqKkPHLOIAGB
+    {&switches_s::use_switch,          "xxxxxxxxxxxxx"},
+    {&switches_s::use_wait,            "xxxxxxxxxxxxx"},
+    {&switches_s::use_readadc,         "xxxxxxxxxxxxx"},
+    {&switches_s::use_serin,           "xxxxxxxxxxxxx"},
+    {&switches_s::use_debug,           "xxxxxxxxxxxxx"},
+    {&switches_s::use_button,          "xxxxxxxxxxxxx"},
+    {&switches_s::use_motor,           ".xxxxxx.xx.x."},
+    {&switches_s::use_switch_all,      ".xx..x.xx...."},
+    {&switches_s::use_peekpoke,        "xxxxxxxxxx.xx"},
+    {&switches_s::use_data_ee,         ".xxxxxx.x...."},
+    {&switches_s::use_infra,           ".xxxxxx.x...."},
+    {&switches_s::use_servo,           "xxxxxxxxxx..x"},
+    {&switches_s::use_LCD,             "xxx..x.xx.x.x"},
+    {&switches_s::use_long_gosub,      ".x.x........."},
+    {&switches_s::use_infra2,          "xxxxxxxx.x..x"},
+    {&switches_s::use_int,             "xxxxxxxx.x..x"},
+    {&switches_s::use_temp,            "xxxxxxxx.x..x"},
+    {&switches_s::use_temp12,          "xxxxxxxx.x..x"},
+    {&switches_s::use_sertxd,          "xxxxxxxx.x..x"},
+    {&switches_s::use_i2cbyte,         ".xxxx........"},
+    {&switches_s::use_i2c,             ".xxxx........"},
+    {&switches_s::longadd,             ".xxxx........"},
+    {&switches_s::use_key,             ".xxxx.x..x..."},
+    {&switches_s::use_readadc10,       "xxxxx..x....x"},
+    {&switches_s::use_1wire,           "xxxxx.xx.x..x"},
+    {&switches_s::use_count,           "xxxxx.xx.x..x"},
+    {&switches_s::use_pwmout,          "xxxxx....x..x"},
+    {&switches_s::baud9600,            "xxxxx..x.x..."},
+    {&switches_s::use_prog_ee,         "x......x.xxxx"},
+    {&switches_s::use_tune,            "x......x.x..x"},
+    {&switches_s::use_infraout,        "x......x.x..x"},
+    {&switches_s::use_setfreq,         "x..xx.xx.x..x"},
+    {&switches_s::use_bod,             "x......x....x"},
+    {&switches_s::use_serrxd,          "x......x.x..."},
+    {&switches_s::use_rwmem,           ".....x..x...."},
+    {&switches_s::use_1wireclk,        "......x......"},
+    {&switches_s::use_calibadc,        ".......x....."},
+    {&switches_s::use_inout,           "..........x.x"},
+    {&switches_s::use_pwm,             "..........x.x"},
+    {&switches_s::use_seroton,         "..........x.x"},
+};
+// clang-format on
+
+constexpr switches_s classic_switches(classic_column col)
+{
+    switches_s s{};
+    for (const classic_switch_s &row : classic_switch_table)
+        if (row.columns[col] == 'x') s.*row.sw = true;
+    return s;
+}
+
+// ---------------------------------------------------------------- families
+
+constexpr target_s tasking(const char *name,
+                           std::initializer_list<macro_e> macros,
+                           const char *chip, const char *title,
+                           mirror_t mirror, int gosub_limit, sym_table_f syms)
+{
+    target_s t = record(name, family_t::tasking, macros, {chip}, title, 2048,
+                        22, syms);
+    t.TOK_LEN = 5;
+    t.VAR_LEN = 7;
+    t.ADR_LEN = 14;
+    t.MATH_LEN = 4;
+    t.UNARY_LEN = 4;
+    t.ANY_LEN = 4;
+    t.TOP_SCRATCH = 255;
+    t.sw = fixed_switches(true);
+    t.layout = layout_t::word14;
+    t.mirror = mirror;
+    t.mem_limit = 2047;
+    t.gosub_limit = gosub_limit;
+    t.next_gosub_start = 1;
+    t.next_ee_start = 2047;
+    t.obj_bytes = 4096;
+    t.eee_bytes = 512;
+    t.line_size = 32768;
+    t.lab_fix_cap = 2000;
+    t.lab_fix_int_cap = 500;
+    return t;
+}
+
+// DUNMO: a 256-byte memory shared by program and data, no task byte.
+constexpr target_s dunmo(target_s t)
+{
+    t.capacity = 256;
+    t.code_start = 11;
+    t.ADR_LEN = 11;
+    t.sw.READ_14BITS = false;
+    t.layout = layout_t::reversed256;
+    t.mirror = mirror_t::none;
+    t.mem_limit = 255;
+    t.gosub_limit = 255;
+    t.next_ee_start = 255;
+    return t;
+}
+
+constexpr target_s extended(const char *name,
+                            std::initializer_list<macro_e> macros,
+                            std::initializer_list<const char *> chips,
+                            const char *title, int var_len, int top_scratch,
+                            sym_table_f syms)
+{
+    target_s t = record(name, family_t::extended, macros, chips, title, 4096,
+                        23, syms);
+    t.TOK_LEN = 6;
+    t.VAR_LEN = var_len;
+    t.ADR_LEN = 15;
+    t.MATH_LEN = 5;
+    t.UNARY_LEN = 4;
+    t.ANY_LEN = 0;
+    t.TOP_SCRATCH = top_scratch;
+    t.sw = fixed_switches(false);
+    t.layout = layout_t::linear;
+    t.mirror = mirror_t::none;
+    t.mem_limit = 4095;
+    t.gosub_limit = 4095;
+    t.next_gosub_start = 1;
+    t.next_ee_start = 4095;
+    t.obj_bytes = 4096;
+    t.eee_bytes = 256;
+    t.line_size = 32768;
+    t.lab_fix_cap = 2000;
+    t.lab_fix_int_cap = 500;
+    return t;
+}
+
+constexpr target_s classic(const char *name,
+                           std::initializer_list<macro_e> macros,
+                           std::initializer_list<const char *> chips,
+                           const char *title, classic_column col,
+                           int capacity, int code_start, sym_table_f syms)
+{
+    target_s t = record(name, family_t::classic, macros, chips, title,
+                        capacity, code_start, syms);
+    t.sw = classic_switches(col);
+    t.TOK_LEN = 5;
+    t.VAR_LEN = 6;
+    t.ADR_LEN = t.sw.longadd ? 14 : 11;
+    t.MATH_LEN = 4;
+    t.layout = layout_t::linear;
+    t.mirror = mirror_t::none;
+    // Program and data memory both end at the last byte of the chip.
+    t.mem_limit = capacity - 1;
+    t.gosub_limit = capacity - 1;
+    // Without an interrupt entry the gosub numbers start at 0.
+    t.next_gosub_start = t.sw.use_int ? 1 : 0;
+    t.next_ee_start = capacity - 1;
+    t.obj_bytes = t.sw.longadd ? 2048 : 256;
+    t.eee_bytes = t.sw.use_data_ee ? 256 : 0;
+    t.line_size = 16384;
+    t.lab_fix_cap = 1000;
+    t.lab_fix_int_cap = 100;
+    return t;
+}
+
+} // namespace
+
+// clang-format off
+constinit const target_s target_table[22] = {
+    tasking("moxletjasko", {moxletjasko, moxletjaskoplus}, "JASKO", "MOXLET-JASKO", mirror_t::upper, 2239, sym_jasko),
+    tasking("moxletfrosk", {moxletfrosk}, "FROSK", "MOXLET-FROSK", mirror_t::none, 2239, sym_frosk),
+    tasking("moxletmirro", {moxletmirro}, "MIRRO", "MOXLET-MIRRO", mirror_t::none, 2239, sym_mirro),
+    tasking("moxletcallo", {moxletcallo}, "CALLO", "MOXLET-CALLO", mirror_t::lower, 2047, sym_callo),
+    dunmo(tasking("moxletdunmo", {moxletdunmo, moxletcallo}, "DUNMO", "MOXLET-DUNMO", mirror_t::none, 255, sym_dunmo)),
+    extended("moxletsalvi", {moxletsalvi, belopart}, {"SALVI", "VESKA"}, "MOXLET-SALVI (VESKA)", 8, 1023, sym_salvi),
+    extended("moxletnolst", {moxletnolst, belopart}, {"NOLST", "WOLMA"}, "MOXLET-NOLST", 8, 127, sym_nolst),
+    extended("moxletrusko_0", {moxletrusko_0, moxletrusko, A0fix}, {"RUSKO", "URSEL"}, "MOXLET-RUSKO (URSEL)", 7, 255, sym_rusko),
+    extended("moxletrusko", {moxletrusko}, {"RUSKO", "URSEL"}, "MOXLET-RUSKO (URSEL)", 7, 255, sym_rusko),
+    classic("moxleteppil", {moxletfenla}, {"EPPIL"}, "MOXLET-EPPIL", EPPIL, 256, 19, sym_eppil),
+    classic("moxletquent", {moxletquent, moxletoskel}, {"QUENT", "TORVE"}, "MOXLET-QUENT", QUENT, 2048, 40, sym_quent),
+    classic("moxletquent_1", {moxletquent_1, moxletquent, moxletoskel}, {"QUENT", "TORVE"}, "MOXLET-QUENT", QUENT_1, 2048, 22, sym_quent),
+    classic("moxletkorva", {moxletkorva, moxletgaldo}, {"KORVA"}, "MOXLET-KORVA", KORVA, 2048, 40, sym_korva),
+    classic("moxletkorva_1", {moxletkorva_1, moxletkorva, moxletgaldo}, {"KORVA"}, "MOXLET-KORVA", KORVA_1, 2048, 22, sym_korva),
+    classic("moxletpravi", {moxletpravi, moxletoskel}, {"PRAVI"}, "MOXLET-PRAVI", PRAVI, 256, 19, sym_pravi),
+    classic("moxlethesta", {moxlethesta, moxletgaldo}, {"HESTA"}, "MOXLET-HESTA", HESTA, 256, 19, sym_hesta),
+    classic("moxletlunde", {moxletgorma}, {"LUNDE"}, "MOXLET-LUNDE", LUNDE, 256, 19, sym_lunde),
+    classic("moxletoskel", {moxletoskel}, {"OSKEL"}, "MOXLET-OSKEL", OSKEL, 256, 19, sym_oskel),
+    classic("moxletillor", {moxletillor, moxlethesta, moxletgaldo}, {"ILLOR"}, "MOXLET-ILLOR", ILLOR, 256, 19, sym_illor),
+    classic("moxletalba", {moxletalba}, {"ALBA"}, "MOXLET-ALBA", ALBA, 128, 19, sym_alba),
+    classic("moxletgaldo", {moxletgaldo}, {"GALDO"}, "MOXLET-GALDO", GALDO, 128, 19, sym_galdo),
+    classic("moxletbrenn", {moxletholta, moxletalba}, {"BRENN"}, "MOXLET-BRENN", BRENN, 256, 19, sym_brenn),
+};
+// clang-format on
+
+const target_s *find_target(const char *name)
+{
+    if (!name) return nullptr;
+    for (const target_s &t : target_table)
+        if (std::strcmp(t.name, name) == 0) return &t;
+    return nullptr;
+}
+
+const target_s *tgt = nullptr;

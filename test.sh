@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything twice (plain, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs the whole suite on both builds.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+jobs=$(nproc)
+for variant in plain sanitize; do
+  dir=build-test-$variant
+  flag=OFF; [ $variant = sanitize ] && flag=ON
+  cmake -S . -B $dir -DCMAKE_BUILD_TYPE=Debug -DMOXLET_SANITIZE=$flag >/dev/null
+  cmake --build $dir -j"$jobs" >/dev/null
+  echo "== $variant build"
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir $dir -j"$jobs" --output-on-failure --timeout 120
+done
