@@ -130,9 +130,11 @@ int port_fd()
 int port_read(uint8_t *buf, int n)
 {
     if (serialFD < 0) return -1;
+    const int saved = errno; // an empty read is no error to report later
     ssize_t got = read(serialFD, buf, n);
     if (got > 0) return static_cast<int>(got);
     if (got < 0 && errno != EAGAIN && errno != EINTR) return -1;
+    errno = saved;
     // Nothing waiting reads as 0 bytes, and so does a line that has hung
     // up; only poll tells them apart.
     struct pollfd p {serialFD, POLLIN, 0};

@@ -44,15 +44,20 @@ def _readline(stream, timeout):
 
 
 def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
-        signal_after=None, timeout=30):
-    """command: list, with "{port}" where the slave path goes."""
+        signal_after=None, timeout=30, source=None):
+    """command: list, with "{port}" where the slave path goes and "{src}"
+    where the path of `source` (a program text, "{port}" replaced) goes."""
     with tempfile.TemporaryDirectory() as tmp:
         log_path = os.path.join(tmp, "sim.json")
         sim = subprocess.Popen([SIM, "--log", log_path, *sim_args],
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         try:
             port = _readline(sim.stdout, 10).strip()
-            argv = [a.replace("{port}", port) for a in command]
+            src = os.path.join(tmp, "prog.bas")
+            if source is not None:
+                with open(src, "w") as f:
+                    f.write(source.replace("{port}", port))
+            argv = [a.replace("{port}", port).replace("{src}", src) for a in command]
             want_stdin = enter_after_sent or not stdin_closed
             start = time.monotonic()
             proc = subprocess.Popen(argv, stdin=subprocess.PIPE if want_stdin else subprocess.DEVNULL,
@@ -73,6 +78,7 @@ def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
             if sim.poll() is None:
                 sim.stdin.close()
                 sim.wait(timeout=10)
+            sim.stdout.close()
         with open(log_path) as f:
             log = json.load(f)
         return Run(proc.returncode, out.decode("latin-1"), errs.decode("latin-1"),
