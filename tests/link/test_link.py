@@ -336,10 +336,14 @@ class Displays(unittest.TestCase):
         self.assertIn("  " + "".join("%03i " % frame(0)[9 + v] for v in range(14)) + "\r", r.out)
         self.assertEqual(r.session(1)["closed"], r.log["initial"])
 
-    def test_closed_stdin_ends_display(self):
-        r = run(harness("moxletjasko", "-s", "-d"), ["--downloads", "0"], stdin_closed=True)
-        self.assertEqual(r.code, 0, r.err)
-        self.assertLess(r.seconds, 3)
+    def test_ended_or_closed_stdin_ends_display(self):
+        # at end of file, and with no standard input at all (select fails)
+        for wrap in ([], ["sh", "-c", 'exec "$@" <&-', "sh"]):
+            for switch in ("-d", "-t"):
+                with self.subTest(wrap=wrap, switch=switch):
+                    r = run(wrap + harness("moxletjasko", "-s", switch), ["--downloads", "0"])
+                    self.assertEqual(r.code, 0, r.err)
+                    self.assertLess(r.seconds, 3)
 
     def test_unopenable_port_still_ends_with_0(self):
         for switch in ("-d", "-t"):
