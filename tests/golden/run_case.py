@@ -19,7 +19,9 @@ A case file holds header lines, then sections that start with "--- NAME":
                                     every byte not listed must be zero
     --- bits                        stream bits, lines "POS: 0101 1 00";
                                     blanks ignored; the stream is decoded
-                                    from the .obj of the chip's layout
+                                    from the .obj of the chip's layout;
+                                    POS "@" is the code start of the chip,
+                                    "+" the bit after the previous line
 
 Escapes in text sections: a line "\\n" stays literal; the file is read as
 bytes, so tabs are real tabs. "<TAB>" may be written for a tab, "<CR>" for
@@ -35,6 +37,7 @@ import sys
 import tempfile
 
 WORD14 = {"moxletjasko", "moxletfrosk", "moxletmirro", "moxletcallo"}
+CODE_START = {"moxletdunmo": 11}
 
 
 def parse(path):
@@ -182,16 +185,22 @@ def run(case_path, bindir):
                 except FileNotFoundError:
                     stream = ""
                     f.append("no .obj file for bits")
+                pos = 0
                 for line in sec["bits"].split("\n"):
                     line = line.split("#")[0]
                     if not line.strip():
                         continue
-                    pos, _, bits = line.partition(":")
-                    pos = int(pos)
+                    at, _, bits = line.partition(":")
+                    at = at.strip()
+                    if at == "@":
+                        pos = CODE_START.get(deliv, 22)
+                    elif at != "+":
+                        pos = int(at)
                     bits = re.sub(r"\s", "", bits)
                     got = stream[pos:pos + len(bits)]
                     if got != bits:
                         f.append(f"bits at {pos}: got {got}, expected {bits}")
+                    pos += len(bits)
             if "files" in sec:
                 for line in sec["files"].split("\n"):
                     line = line.strip()

@@ -388,7 +388,7 @@ TEST_F(Scanner, NamesAndLabels)
     EXPECT_EQ(t[1].col, 4);
     EXPECT_EQ(t[1].np->n_val.l, 36u);
 
-    const char *names[] = {"pin0", "@ptrinc", "_", "a.b.c", "B.1x"};
+    const char *names[] = {"scanpin0", "@scanptr", "_", "a.b.c", "B.1x"};
     for (const char *n : names) {
         SCOPED_TRACE(n);
         t = scan(std::string(n) + " \n");
