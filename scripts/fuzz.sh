@@ -53,7 +53,8 @@ if [ $smoke -eq 0 ] || [ ! -x "$build/fuzz/afl-asan/bin/moxletjasko" ]; then
   cmake --build "$build" --target fuzz -j"$(( $(nproc) > 8 ? 8 : $(nproc) ))" >/dev/null
 fi
 fz=$build/fuzz
-runs=$fz/runs/$(date +%Y%m%d-%H%M%S)$([ $smoke -eq 1 ] && echo -smoke)
+runs=$fz/runs/$(date +%Y%m%d-%H%M%S)
+[ $smoke -eq 0 ] || runs=$runs-smoke
 mkdir -p "$runs"
 scratch=$(mktemp -d /dev/shm/moxlet-fuzz.XXXXXX 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
