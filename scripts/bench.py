@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Compile time and peak memory of two large programs on moxletjasko:
+one that fills the chip's capacity, and one of 10,000 lines.
+Usage: scripts/bench.py [build/bin]"""
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+BIN = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin")
+RUNS = 20
+
+
+def measure(name, text):
+    with tempfile.TemporaryDirectory() as tmp:
+        with open(os.path.join(tmp, "prog.bas"), "w") as f:
+            f.write(text)
+        best = None
+        peak = 0
+        for _ in range(RUNS):
+            before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+            t = time.perf_counter()
+            p = subprocess.run([os.path.join(BIN, "moxletjasko"), "-s", "prog.bas"], cwd=tmp,
+                               capture_output=True)
+            dt = time.perf_counter() - t
+            peak = max(peak, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, before)
+            best = dt if best is None else min(best, dt)
+        last = p.stdout.decode().strip().splitlines()[-1] if p.stdout else ""
+        print(f"{name}: exit {p.returncode}, best of {RUNS}: {best * 1000:.2f} ms, "
+              f"peak memory {peak / 1024:.1f} MiB ({last})")
+
+
+# b0 = b0 + 1 is 21 bits: 778 of them fill 2048 bytes with the header and end.
+full = "b0 = b0 + 1\n" * 778
+measure("full JASKO program", full)
+# 10,000 lines: labels, symbols and comments that fit the chip.
+lines = []
+for i in range(10000):
+    k = i % 4
+    if k == 0:
+        lines.append(f"' comment line {i}")
+    elif k == 1:
+        lines.append(f"symbol s{i} = {i % 256}")
+    elif k == 2:
+        lines.append(f"l{i}:")
+    else:
+        lines.append("b0 = b0 + 1" if i < 3000 else "")
+measure("10,000-line program", "\n".join(lines) + "\n")
