@@ -149,16 +149,6 @@ void block_close()
     --endif_idx;
 }
 
-void bug_2c(NODEP np)
-{
-    if (!tgt->is(moxletjasko)) return;
-    firmware_text("\n#BUG 2C The 2.C firmware must have '#moxlet jasko_c' at the top of the program!");
-    emit("line# %ld, col# %d", long(np->n_lineno), int(np->n_col));
-    firmware_lineno = np->n_lineno;
-    firmware_col = np->n_col;
-    firmware_bug = 1;
-}
-
 const char *pointer_name(uint32_t code)
 {
     switch (code) {
@@ -245,7 +235,7 @@ void flow_reset(NODEP kw)
 
 void branch_begin(NODEP kw, NODEP index)
 {
-    bug_2c(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     ass_text("\tbranch\t");
     ass_convar(index);
@@ -276,7 +266,7 @@ void branch_end()
 void ongosub_begin(NODEP on, NODEP index, NODEP gosub)
 {
     free_node(gosub);
-    bug_2c(on);
+    bug_2c_note(on);
     gosub_room();
     ongosub_number = next_gosub;
     ass_line(on);
