@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" >/dev/null
-tests/sim/demo.sh build/bin/moxletjasko examples/counter.bas
+tests/sim/demo.sh build/bin/moxletjasko examples/blink.bas

@@ -29,16 +29,6 @@ enum {
 // Data address of the A.0 output (MIRRO).
 enum : uint32_t { ADR_A0 = 69 };
 
-void bug_2c_note(NODEP kw)
-{
-    if (!tgt->is(moxletjasko)) return;
-    firmware_bug = 1;
-    firmware_lineno = kw->n_lineno;
-    firmware_col = kw->n_col;
-    firmware_text("\n#BUG 2C The 2.C firmware must have '#moxlet jasko_c' at the top of the program!");
-    emit("line# %ld, col# %d", firmware_lineno, firmware_col);
-}
-
 static bool is_const(NODEP np) { return np->n_tok == T_CONST; }
 
 // ---------------------------------------------------------------- single pins and lists

@@ -9,7 +9,6 @@ enum pin_cmd { PIN_HIGH = 64, PIN_LOW = 65, PIN_TOGGLE = 68, PIN_INPUT = 278, PI
 extern int current_cmd;
 
 // JASKO: the note that the statement needs the 2.C firmware build.
-void bug_2c_note(NODEP kw);
 
 // high, low, toggle, input, output, reverse; sw is the "on"/"off" node of
 // "switch on"/"switch off", or null.

@@ -1,0 +1,383 @@
+// Infra-red, keyboard, i2c, one-wire and radio statements of the tasking
+// family. Statements that wait have a time-out part: a time and a label
+// (adr), a time and the position after the statement (end), or no time at
+// all, written as 65535 and the statement's own start (self).
+#include "tasking/bus.h"
+
+#include "core/tokpak.h"
+#include "tasking/analog.h"
+
+namespace {
+
+enum { CODE_IRIN = 5, CODE_IROUT = 6, CODE_ESC26 = 26 };
+enum { SUB_OWSN = 5, SUB_I2CREAD = 8, SUB_I2CWRITE = 9, SUB_I2CSETUP = 10, SUB_KBIN = 13, SUB_KBLED = 14, SUB_RF = 15 };
+enum : uint32_t { NO_TIMEOUT = 65535, VAR_B13 = 47 };
+enum { RF_BYTES = 8 };
+
+bool keyboard_chip() { return !tgt->is(moxletcallo); }
+
+void escape(NODEP kw, int sub)
+{
+    emit_cmd(kw, CODE_ESC26);
+    emit_bits(static_cast<uint32_t>(sub), ANY_LEN());
+}
+
+void emit_self(long start)
+{
+    emit_bits(static_cast<uint32_t>(start), ADR_LEN());
+}
+
+// The hole that takes the position after the statement.
+long end_hole()
+{
+    const long at = next;
+    inc_next(ADR_LEN());
+    return at;
+}
+
+void fill_end(long at)
+{
+    insert_bits(at, static_cast<uint32_t>(next), ADR_LEN());
+}
+
+void emit_const_bits(uint32_t value)
+{
+    emit_bit(1);
+    emit_word(value);
+}
+
+int rf_count;
+
+} // namespace
+
+// ---------------------------------------------------------------- infra-red
+
+void infrain2(NODEP kw)
+{
+    // The receiver's pin number by chip.
+    const uint32_t pin = tgt->is(moxletjasko) || tgt->is(moxletmirro) ? 8 : 11;
+    ass_line(kw);
+    ass_text("\tirin_2\t");
+    ass_number(pin);
+    ass_text("\tb13");
+    const long start = next;
+    emit_cmd(kw, CODE_IRIN);
+    emit_const_bits(pin);
+    emit_const_bits(NO_TIMEOUT);
+    emit_self(start);
+    emit_bits(VAR_B13, VAR_LEN());
+}
+
+void irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
+{
+    ass_line(kw);
+    if (t) {
+        ass_text("\tirin\t");
+        ass_convar(t);
+        ass_text("\t");
+        if (label) ass_label(label);
+        else ass_text("????");
+        ass_text("\t");
+    } else {
+        ass_text("\tirin_2\t");
+    }
+    const long start = next;
+    emit_cmd(kw, CODE_IRIN);
+    emit_convar_pin_in(pin);
+    ass_text("\t");
+    ass_var(v);
+    long hole = -1;
+    if (!t) {
+        emit_const_bits(NO_TIMEOUT);
+        emit_self(start);
+    } else {
+        emit_convar(t);
+        if (label) emit_label(label);
+        else hole = end_hole();
+    }
+    emit_var(v);
+    if (hole >= 0) fill_end(hole);
+}
+
+void infraout(NODEP kw, NODEP d, NODEP x)
+{
+    ass_line(kw);
+    ass_text("\tirout\t0\t");
+    ass_convar(d);
+    ass_text("\t");
+    ass_convar(x);
+    emit_cmd(kw, CODE_IROUT);
+    emit_const_bits(0);
+    emit_convar(d);
+    emit_convar(x);
+}
+
+void irout(NODEP kw, NODEP pin, NODEP d, NODEP x)
+{
+    ass_line(kw);
+    ass_text("\tirout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(d);
+    ass_text("\t");
+    ass_convar(x);
+    emit_cmd(kw, CODE_IROUT);
+    emit_convar_pin_out(pin);
+    emit_convar(d);
+    emit_convar(x);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void kbin(NODEP kw, NODEP t, NODEP label, NODEP v, bool hash)
+{
+    if (!keyboard_chip()) yyerror("'kbin' command not supported by this chip!");
+    plus_note("kbin", kw);
+    ass_line(kw);
+    if (t) {
+        ass_text(hash ? "\tkbinh\t" : "\tkbin\t");
+        ass_convar(t);
+        ass_text("\t");
+        if (label) ass_label(label);
+        else ass_text("?????");
+        ass_text("\t");
+    } else {
+        ass_text(hash ? "\tkbin_2h\t" : "\tkbin_2\t");
+    }
+    ass_var(v);
+    const long start = next;
+    escape(kw, SUB_KBIN);
+    long hole = -1;
+    if (!t) {
+        emit_const_bits(NO_TIMEOUT);
+        emit_self(start);
+    } else {
+        emit_convar(t);
+        if (label) emit_label(label);
+        else hole = end_hole();
+    }
+    emit_bit(0);
+    emit_bit(hash);
+    emit_var(v);
+    if (hole >= 0) fill_end(hole);
+}
+
+void keyin(NODEP kw)
+{
+    if (!keyboard_chip()) yyerror("'keyin' command not supported by this chip!");
+    plus_note("keyin", kw);
+    ass_line(kw);
+    ass_text("\tkbin_2\tB13");
+    const long start = next;
+    escape(kw, SUB_KBIN);
+    emit_const_bits(NO_TIMEOUT);
+    emit_self(start);
+    emit_bit(0);
+    emit_bit(0);
+    emit_bits(VAR_B13, VAR_LEN());
+}
+
+void keyled(NODEP kw, NODEP x)
+{
+    if (!keyboard_chip()) yyerror("'kbled' command not supported by this chip!");
+    plus_note("kbled", kw);
+    ass_line(kw);
+    ass_text("\tkeyled\t");
+    ass_convar(x);
+    escape(kw, SUB_KBLED);
+    emit_convar(x);
+    emit_bit(0);
+}
+
+// ---------------------------------------------------------------- i2c
+
+void i2c_read_begin(NODEP kw, NODEP addr)
+{
+    refuse_on_dunmo();
+    bug2c_note(kw);
+    ass_line(kw);
+    if (addr) {
+        ass_text("\treadi2c\t");
+        ass_convar(addr);
+    } else {
+        ass_text("\treadi2c_1\t");
+    }
+    escape(kw, SUB_I2CREAD);
+    if (addr) {
+        emit_bit(1);
+        emit_convar(addr);
+    } else {
+        emit_bit(0);
+    }
+}
+
+void i2c_write_begin(NODEP kw, NODEP addr)
+{
+    refuse_on_dunmo();
+    bug2c_note(kw);
+    ass_line(kw);
+    if (addr) {
+        ass_text("\twritei2c\t");
+        ass_convar(addr);
+    } else {
+        ass_text("\twritei2c_1\t");
+    }
+    escape(kw, SUB_I2CWRITE);
+    // The address is the first element of the one list of output items.
+    if (addr) {
+        emit_convar(addr);
+        emit_bit(1);
+    }
+}
+
+void i2c_slave_prefix()
+{
+    refuse_on_dunmo();
+    yyerror("prefix slave address not supported by this chip!");
+}
+
+void i2cin_item(NODEP v, bool first)
+{
+    ass_line(v);
+    ass_text("\ti2c_v\t");
+    ass_var(v);
+    if (!first) emit_bit(1);
+    emit_var(v);
+}
+
+void i2c_item(NODEP item, bool first)
+{
+    if (!first) emit_bit(1);
+    if (item->n_tok == T_STRING) {
+        const char *text = string_text(item);
+        for (const char *p = text; *p; ++p) {
+            const unsigned c = static_cast<unsigned char>(*p);
+            if (p != text) emit_bit(1);
+            ass_line(item);
+            ass_text("\ti2c_d\t");
+            ass_string(static_cast<int>(c));
+            emit_const_bits(c);
+        }
+        free_node(item);
+        return;
+    }
+    ass_line(item);
+    ass_text("\ti2c_d\t");
+    ass_convar(item);
+    emit_convar(item);
+}
+
+void i2c_list_end()
+{
+    emit_bit(0);
+}
+
+void i2c_setup_off(NODEP kw)
+{
+    refuse_on_dunmo();
+    bug2c_note(kw);
+    ass_line(kw);
+    ass_text("\tsetupi2c\toff\t");
+    escape(kw, SUB_I2CSETUP);
+    emit_const_bits(0);
+    emit_bit(0);
+}
+
+void i2c_setup(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
+{
+    refuse_on_dunmo();
+    bug2c_note(kw);
+    if (tgt->is(moxletjasko) && m->n_val.l != 0) {
+        firmware_text("\n#FIRM 2B i2c word mode not supported by this firmware version, ");
+        firmware_text(slave ? "please see the workaround in firmware.txt "
+                            : " please see the workaround in firmware.txt ");
+        firmware_position(kw);
+    }
+    ass_line(kw);
+    ass_text(slave ? "\ti2cslave\t" : "\tsetupi2c\tmaster\t");
+    ass_convar(s);
+    ass_text("\t");
+    ass_convar(f);
+    ass_text("\t");
+    ass_convar(m);
+    ass_text("\t");
+    escape(kw, SUB_I2CSETUP);
+    emit_convar(s);
+    emit_bit(0);
+    if (tgt->is(moxletfrosk) || tgt->is(moxletmirro)) emit_bit(0);
+    emit_convar(f);
+    emit_convar(m);
+}
+
+// ---------------------------------------------------------------- one-wire and radio
+
+void readowsn(NODEP kw, NODEP pin)
+{
+    refuse_on_dunmo();
+    refuse_unusable_pin(pin);
+    bug2c_note(kw);
+    ass_line(kw);
+    ass_text("\treadowsn\t");
+    escape(kw, SUB_OWSN);
+    emit_convar_pin_in(pin);
+}
+
+void rfout_begin(NODEP kw, NODEP pin)
+{
+    if (!keyboard_chip()) yyerror("'rfout' command not supported by this chip, use TQD515 instead");
+    plus_note("rfout", kw);
+    ass_line(kw);
+    ass_text("\trfout\t\t");
+    ass_convar(pin);
+    ass_text("\t");
+    escape(kw, SUB_RF);
+    emit_convar_pin_out(pin);
+    emit_bit(0);
+    rf_count = 0;
+}
+
+void rfout_item(NODEP item)
+{
+    if (item->n_tok == T_STRING) {
+        const char *text = string_text(item);
+        for (const char *p = text; *p; ++p) {
+            const unsigned c = static_cast<unsigned char>(*p);
+            ass_line(item);
+            ass_text("\trfout_d\t");
+            ass_string(static_cast<int>(c));
+            emit_const_bits(c);
+            ++rf_count;
+        }
+        free_node(item);
+        return;
+    }
+    ass_line(item);
+    ass_text("\trfout_d\t");
+    ass_convar(item);
+    emit_convar(item);
+    ++rf_count;
+}
+
+void rfout_end()
+{
+    if (rf_count != RF_BYTES) yyerror("rfout command must have exactly 8 bytes of data");
+}
+
+void rfin(NODEP kw, NODEP pin, NODEP *vars)
+{
+    if (!keyboard_chip()) yyerror("'rfin' command not supported by this chip, use TQD515 instead");
+    plus_note("rfin", kw);
+    const long line = kw->n_lineno;
+    ass_line(kw);
+    ass_text("\trfin\t");
+    escape(kw, SUB_RF);
+    emit_convar_pin_in(pin);
+    for (int i = 0; i < RF_BYTES; ++i) {
+        ass_text("\n");
+        ass_number(line);
+        ass_text("\trfin_v\t");
+        ass_var(vars[i]);
+    }
+    emit_bit(1);
+    for (int i = 0; i < RF_BYTES; ++i) emit_var(vars[i]);
+}
