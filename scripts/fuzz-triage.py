@@ -79,7 +79,7 @@ def run(binary, switches, data, sanitized):
 
 
 def main():
-    fz, rundir, compilers = sys.argv[1], sys.argv[2], sys.argv[3:]
+    fz, rundir, compilers = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
     jobs = []  # (compiler, path, build, switches)
     for c in compilers:
         plain = os.path.join(fz, "afl", "bin", c)
@@ -98,7 +98,7 @@ def main():
         return job, run(binary, switches, data, sanitized)
 
     findings = {}
-    workers = max(1, min(4, (os.cpu_count() or 1) // 3))
+    workers = int(os.environ.get("FUZZ_TRIAGE_JOBS", "0")) or max(1, min(4, (os.cpu_count() or 1) // 3))
     with concurrent.futures.ThreadPoolExecutor(workers) as ex:
         for job, problem in ex.map(check, jobs):
             if problem:

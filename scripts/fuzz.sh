@@ -123,3 +123,5 @@ for c in "${compilers[@]}"; do
   done
 done
 python3 "$root/scripts/fuzz-triage.py" "$fz" "$runs" "${compilers[@]}"
+# A clean smoke leaves nothing behind (the findings of a failed one stay).
+[ $smoke -eq 0 ] || rm -rf "$runs"
