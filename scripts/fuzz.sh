@@ -82,11 +82,17 @@ start_one() {  # compiler instance-dir binary-dir memory timeout-ms extra-switch
 prepare_seeds() {
   local c=$1; mkdir -p "$runs/$c/seeds"
   cp "$fz/corpus/$c/"* "$runs/$c/seeds/"
-  local s f
+  local s f n=0
   for s in "${extra_seeds[@]}"; do
-    for f in "$s"/* "$s"/*/queue/id:* "$s"/*/*/queue/id:*; do
-      [ -f "$f" ] && cp "$f" "$runs/$c/seeds/extra-$(sha1sum "$f" | cut -c1-16).bas"
-    done
+    if [ -d "$s/$c" ]; then  # an earlier run: this compiler's queues
+      for f in "$s/$c"/*/queue/id:*; do
+        [ -f "$f" ] && cp "$f" "$runs/$c/seeds/extra-$((n += 1))"
+      done
+    else
+      for f in "$s"/*; do
+        [ -f "$f" ] && cp "$f" "$runs/$c/seeds/extra-$((n += 1))"
+      done
+    fi
   done
   return 0
 }
