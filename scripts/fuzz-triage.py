@@ -68,6 +68,8 @@ def run(binary, switches, data, sanitized):
         if "Compiled successfully." not in out:
             return "exit 0 without 'Compiled successfully.'"
     elif p.returncode == 1:
+        if "Can't malloc any more memory" in err:
+            return "memory: more than %d MiB" % (MEM_LIMIT >> 20)
         if "Error: " not in err:
             return "exit 1 without an error report: " + (err.strip() or out.strip()[-200:])
     elif p.returncode == 2:
