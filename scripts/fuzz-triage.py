@@ -11,7 +11,9 @@ the plain build. Each replay must keep the contract of a compile:
   * within 1 second and 64 MiB of address space (the plain build);
   * exit 0 with "Compiled successfully.", or exit 1 with an "Error: "
     report, or exit 2 with a message of the generated scanner;
-  * no signal, no sanitizer or leak report (the sanitizer build).
+  * no signal, no sanitizer or leak report (the sanitizer build);
+  * after exit 0 or 1 the report file exists (with the error after exit 1)
+    and the working copy prog.ba~ is gone.
 
 Findings are printed grouped by their first line of report and written to
 RUNDIR/findings.txt; the exit status is 1 when there is any."""
@@ -54,6 +56,12 @@ def run(binary, switches, data, sanitized):
                                preexec_fn=None if sanitized else limit_memory)
         except subprocess.TimeoutExpired:
             return "hang: runs longer than %g s" % (TIME_LIMIT * (10 if sanitized else 1))
+        left_copy = os.path.exists(os.path.join(tmp, "prog.ba~"))
+        try:
+            with open(os.path.join(tmp, "prog.err"), "rb") as f:
+                report = f.read().decode("latin-1")
+        except OSError:
+            report = None
     out = p.stdout.decode("latin-1")
     err = p.stderr.decode("latin-1")
     m = SAN_REPORT.search(err)
@@ -64,6 +72,15 @@ def run(binary, switches, data, sanitized):
         return "sanitizer: " + first.strip() + "".join("\n      " + f for f in frames)
     if p.returncode < 0:
         return "crash: signal %d" % -p.returncode + ("\n      " + err.strip()[-400:] if err.strip() else "")
+    if p.returncode in (0, 1):
+        # `die` removes the working copy once the scanner has it, and the
+        # report file exists from before the preprocessor on.
+        if left_copy:
+            return "exit %d leaves the working copy prog.ba~ behind" % p.returncode
+        if report is None:
+            return "exit %d without a report file" % p.returncode
+        if p.returncode == 1 and "Error: " not in report:
+            return "exit 1 without an error in the report file"
     if p.returncode == 0:
         if "Compiled successfully." not in out:
             return "exit 0 without 'Compiled successfully.'"
