@@ -73,8 +73,9 @@ start_one() {  # compiler instance-dir binary-dir memory timeout-ms extra-switch
   if [ "$inst" = plain ]; then role=-M; else role=-S; fi
   local envs=(MOXLET_FUZZ_INSTANCE=plain)
   [ "$inst" = asan ] && envs=("${asan_env[@]}")
+  # The suite's own sanitizer settings would not suit the fuzzer.
   # shellcheck disable=SC2086  # $sw is a list of switches
-  env "${envs[@]}" afl-fuzz $role "$inst" -i "$runs/$c/seeds" -o "$runs/$c" -x "$root/tests/fuzz/tasking.dict" \
+  env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS -u MSAN_OPTIONS "${envs[@]}" afl-fuzz $role "$inst" -i "$runs/$c/seeds" -o "$runs/$c" -x "$root/tests/fuzz/tasking.dict" \
       -f "$dir/prog.bas" -t "$tmo" -m "$mem" -V "$duration" \
       -- "$fz/$bin/bin/$c" $sw "$dir/prog.bas" >"$runs/$c/$inst.log" 2>&1 &
 }
