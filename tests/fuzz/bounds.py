@@ -5,11 +5,13 @@ must grow with the length of a line, not with its square.
 
     bounds.py BINDIR
 
-A long line is one token for the scanner (a comment, the line captured
+A long line was one token for the scanner (a comment, the line captured
 after a newline); with flex's default 8 KiB reads such a token was moved
 and scanned again after every read, so a line of 1 MB took 15 times as
-long as a line of 256 KiB. The check compares the two times, so it holds on
-slow and sanitizer builds alike."""
+long as a line of 256 KiB. Flex also scans a token again from its start at
+each NUL byte in it: 17 KB of NUL bytes in one comment took over a second
+(found by the fuzzer). The checks compare two times, so they hold on slow
+and sanitizer builds alike."""
 import os
 import subprocess
 import sys
@@ -28,6 +30,11 @@ CASES = [
     ("string line of 1 MiB", b'lookup b0, ("' + b"a" * (1 << 20) + b'"), b1\n', 1,
         "String constant too long!"),
     ("a million empty lines", b"\n" * 1000000 + b"b0 = 1\n", 0, "Compiled successfully."),
+    ("NUL bytes in a comment", b"b0 = 1 '" + b"\0" * 200000 + b"\nb1 = ?\n", 1,
+        "line# 2, col# 5\n\nError: Illegal character: ('?' (0x3F))"),
+    ("NUL bytes in a backquote comment", b"`" + b"\0" * 200000 + b"\nb0 = 1\n", 0, "Compiled successfully."),
+    ("first line of NUL bytes", b"\0" * 200000 + b"\n", 1,
+        "line# 1, col# 0\n\nError: Illegal character: ('^@' (0x00))"),
 ]
 
 
@@ -37,7 +44,7 @@ def run(compiler, data, tmp):
         f.write(data)
     t0 = time.monotonic()
     p = subprocess.run([os.path.join(BIN, compiler), "-s", "prog.bas"], cwd=tmp,
-                       capture_output=True, timeout=120, stdin=subprocess.DEVNULL)
+                       capture_output=True, timeout=60, stdin=subprocess.DEVNULL)
     return p, time.monotonic() - t0
 
 
@@ -49,17 +56,24 @@ failures = 0
 with tempfile.TemporaryDirectory() as tmp:
     for c in COMPILERS:
         for name, data, want_exit, want_text in CASES:
-            p, _ = run(c, data, tmp)
+            try:
+                p, _ = run(c, data, tmp)
+            except subprocess.TimeoutExpired:
+                print(f"FAIL {name} [{c}]: runs longer than a minute")
+                failures += 1
+                continue
             out = (p.stdout + p.stderr).decode("latin-1")
             if p.returncode != want_exit or want_text not in out:
                 print(f"FAIL {name} [{c}]: exit {p.returncode}, want {want_exit} and '{want_text}'")
                 print("   " + out.strip()[-300:])
                 failures += 1
-    line = lambda n: b"b0 = 1 '" + b"x" * n + b"\n"  # noqa: E731
-    short, long_ = best_time(COMPILERS[0], line(1 << 18), tmp), best_time(COMPILERS[0], line(1 << 20), tmp)
     # Four times the length: linear is about 4 times the time, square 16.
-    if long_ > 0.05 and long_ > 9 * short:
-        print(f"FAIL long line: 256 KiB in {short:.3f} s, 1 MiB in {long_:.3f} s (grows with the square)")
-        failures += 1
+    for what, line, n in (("long line", lambda n: b"b0 = 1 '" + b"x" * n + b"\n", 1 << 18),
+                          ("comment of NUL bytes", lambda n: b"b0 = 1 '" + b"\0" * n + b"\n", 1 << 15),
+                          ("line of NUL bytes", lambda n: b"\0" * n + b"\n", 1 << 15)):
+        short, long_ = best_time(COMPILERS[0], line(n), tmp), best_time(COMPILERS[0], line(4 * n), tmp)
+        if long_ > 0.05 and long_ > 9 * short:
+            print(f"FAIL {what}: {n} bytes in {short:.3f} s, {4 * n} in {long_:.3f} s (grows with the square)")
+            failures += 1
 print("bounds: %s" % ("%d failure(s)" % failures if failures else "all passed"))
 sys.exit(1 if failures else 0)
