@@ -17,8 +17,8 @@
 # for the scanner's own fatal errors) within the same time and memory
 # limits; the script fails when anything is found.
 #
-# --smoke: 8 seconds per compiler, one after another (about a minute), for
-# CI. --build DIR: a build tree configured with -DMOXLET_FUZZ=ON (default
+# --smoke: 8 seconds of fuzzing per compiler, all at once as above (about
+# a minute with the start-up and the replay), for CI. --build DIR: a build tree configured with -DMOXLET_FUZZ=ON (default
 # build-fuzz, configured and built here when needed). --seeds DIR: more
 # seeds, such as the queue of an earlier run (DIR/*/queue is searched too).
 # Findings stay in DIR/fuzz/runs/<date>/<compiler>/{plain,asan}.
@@ -109,11 +109,7 @@ run_set() {  # compilers fuzzed at the same time
 }
 
 echo "fuzzing ${compilers[*]} for ${duration}s each; findings in $runs"
-if [ $smoke -eq 1 ]; then
-  for c in "${compilers[@]}"; do run_set "$c"; done
-else
-  run_set "${compilers[@]}"
-fi
+run_set "${compilers[@]}"
 for c in "${compilers[@]}"; do
   for inst in plain asan; do
     st=$runs/$c/$inst/fuzzer_stats
