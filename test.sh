@@ -11,6 +11,6 @@ for variant in plain sanitize; do
   cmake -S . -B $dir -DCMAKE_BUILD_TYPE=Debug -DMOXLET_SANITIZE=$flag >/dev/null
   cmake --build $dir -j"$jobs" >/dev/null
   echo "== $variant build"
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir $dir -j"$jobs" --output-on-failure --timeout 120
 done

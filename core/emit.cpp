@@ -177,7 +177,8 @@ void emit_any_bit(int bit)
     case layout_t::word14:
         if (B <= tgt->mem_limit) {
             uint8_t m;
-            set_bit(word_byte(next, m), m, bit);
+            uint8_t &byte = word_byte(next, m); // sets m before it is read
+            set_bit(byte, m, bit);
             int mi = mirror_index(B);
             if (mi >= 0 && next >= 14336) set_bit(MEM2[mi], mask(next), bit);
         }

@@ -109,39 +109,34 @@ void *alloc(size_t size, const char *label)
     return p;
 }
 
-void emit(const char *fmt, ...)
+// Writes to a side file that must be open; a write that fails ends the run.
+static void side_write(FILE *f, const char *missing, const char *failed, const char *fmt, va_list ap)
 {
-    if (!use_ofp_file) return;
-    if (!ofp) {
+    if (!f) {
         errno = 0;
-        err("NULL ofp!");
+        err("%s", missing);
         die(1);
     }
-    va_list ap;
-    va_start(ap, fmt);
-    int r = vfprintf(ofp, fmt, ap);
-    va_end(ap);
-    if (r < 0) {
+    if (vfprintf(f, fmt, ap) < 0) {
         errno = 0;
-        err("Can't write to simulation file !");
+        err("%s", failed);
         die(1);
     }
 }
 
-void emit_lst(const char *fmt, ...)
+void emit(const char *fmt, ...)
 {
-    if (!lst) {
-        errno = 0;
-        err("NULL lst!");
-        die(1);
-    }
+    if (!use_ofp_file) return;
     va_list ap;
     va_start(ap, fmt);
-    int r = vfprintf(lst, fmt, ap);
+    side_write(ofp, "NULL ofp!", "Can't write to simulation file !", fmt, ap);
     va_end(ap);
-    if (r < 0) {
-        errno = 0;
-        err("Can't write to list file !");
-        die(1);
-    }
+}
+
+void emit_lst(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    side_write(lst, "NULL lst!", "Can't write to list file !", fmt, ap);
+    va_end(ap);
 }

@@ -82,6 +82,14 @@ int port_open(const std::string &path, int baud)
     if (serialFD >= 0) return -1;
     int fd = open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
+    if (fd <= STDERR_FILENO) {
+        // With a standard stream closed the port would take its number,
+        // and the displays would poll the port as the console.
+        int high = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        close(fd);
+        if (high < 0) return -1;
+        fd = high;
+    }
     // A device that is not a terminal is refused before anything is
     // written to it; the saved settings are what closing restores.
     if (tcgetattr(fd, &serialOrigIo) < 0) {
@@ -130,9 +138,11 @@ int port_fd()
 int port_read(uint8_t *buf, int n)
 {
     if (serialFD < 0) return -1;
+    const int saved = errno; // an empty read is no error to report later
     ssize_t got = read(serialFD, buf, n);
     if (got > 0) return static_cast<int>(got);
     if (got < 0 && errno != EAGAIN && errno != EINTR) return -1;
+    errno = saved;
     // Nothing waiting reads as 0 bytes, and so does a line that has hung
     // up; only poll tells them apart.
     struct pollfd p {serialFD, POLLIN, 0};

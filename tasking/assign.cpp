@@ -466,13 +466,7 @@ void digits(NODEP kw, bool bcd, NODEP *vars, int count)
 
 void look_begin(NODEP kw, NODEP value, bool down)
 {
-    if (tgt->is(moxletjasko)) {
-        firmware_bug = 1;
-        firmware_lineno = kw->n_lineno;
-        firmware_col = kw->n_col;
-        firmware_text("\n#BUG 2C The 2.C firmware must have '#moxlet jasko_c' at the top of the program!");
-        emit("line# %ld, col# %d", firmware_lineno, firmware_col);
-    }
+    bug_2c_note(kw);
     ass_line(kw);
     ass_text(down ? "\tlookdown\t" : "\tlookup\t");
     ass_convar(value);

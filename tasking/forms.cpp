@@ -2,6 +2,7 @@
 #include "tasking/forms.h"
 
 #include "core/tokpak.h"
+#include "targets/targets.h"
 
 enum { CODE_READ = 11, CODE_WRITE = 12, CODE_MATHS = 21, CODE_SFR = 31, OP_LOAD = 1 };
 
@@ -93,4 +94,14 @@ void chain_step(int op, const operand &y)
 void chain_end()
 {
     emit_bit(0);
+}
+
+void bug_2c_note(NODEP kw)
+{
+    if (!tgt->is(moxletjasko)) return;
+    firmware_bug = 1;
+    firmware_lineno = kw->n_lineno;
+    firmware_col = kw->n_col;
+    firmware_text("\n#BUG 2C The 2.C firmware must have '#moxlet jasko_c' at the top of the program!");
+    emit("line# %ld, col# %d", firmware_lineno, firmware_col);
 }

@@ -42,3 +42,7 @@ void chain_begin(long line, const operand &d, const operand &y1);
 void chain_begin_self(long line, const operand &d, int op, const operand &y);
 void chain_step(int op, const operand &y);
 void chain_end();
+
+// JASKO: the note that the statement at kw needs the 2.C firmware's
+// "#moxlet jasko_c" line; nothing on the other chips.
+void bug_2c_note(NODEP kw);

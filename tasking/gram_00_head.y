@@ -49,8 +49,10 @@ static NODEP op_code(NODEP np, int code)
    never by raising this number. The one known conflict: a name after a
    "lett" expression continues the expression (shift) rather than starting
    the next statement, so "lett b0 = b1 b2 = 3" is refused as a syntax
-   error at "=". */
-%expect 1
+   error at "=". The second: a name after "debug" is its (dropped)
+   variable rather than the start of the next statement, so "debug b0 = 1"
+   is refused at "=". */
+%expect 2
 
 /* Node kinds. */
 %token T_CONST 1 T_LABEL 2 T_STRING 3 T_VAR 4

@@ -266,7 +266,7 @@ int main(int argc, char **argv)
     bool open_now = false;   // a session is running
     bool flushed = false;    // its input flush has been seen
     bool stdin_open = true;
-    int hup_polls = 0;
+    bool hung_up = false;    // the slave is closed
     struct timespec end_at {};
     chip_s chip;
     while (!terminated && time(nullptr) < give_up) {
@@ -289,44 +289,45 @@ int main(int argc, char **argv)
                 end_at.tv_nsec += 150 * 1000000L;
             }
         }
-        // Each read is one packet; drain them all, so that what the
-        // compiler wrote just before it closed is not lost.
+        // Each read is one packet; drain them all. A session begins with
+        // the compiler's input flush once the previous one has hung up or
+        // been answered (the compiler never flushes during a download, and
+        // a display flushes only before it is answered); bytes that are
+        // still on their way after a close belong to the old session.
         while (p[0].revents & POLLIN) {
             uint8_t buf[512];
             ssize_t n = read(master, buf, sizeof buf);
             if (n <= 0) break;
-            if (!open_now) {
-                open_now = true;
-                sessions.emplace_back();
-                chip = chip_s {};
-            }
             if (buf[0] != TIOCPKT_DATA) {
-                if (buf[0] & TIOCPKT_FLUSHREAD) flushed = true;
-            } else {
-                for (ssize_t i = 1; i < n; ++i) {
-                    session_s &ss = sessions.back();
-                    if ((int)sessions.size() <= opt.downloads && ss.answered)
-                        handle_download_byte(ss, chip, buf[i]);
-                    else
-                        ss.rx.push_back({"early", static_cast<int>(ss.rx.size()), buf[i]});
+                if (!(buf[0] & TIOCPKT_FLUSHREAD)) continue;
+                if (!open_now || hung_up || sessions.back().answered) {
+                    if (open_now && sessions.back().closed.empty())
+                        sessions.back().closed = settings_of(master);
+                    sessions.emplace_back();
+                    chip = chip_s {};
+                    open_now = true;
+                    hung_up = false;
                 }
+                flushed = true;
+                continue;
+            }
+            if (!open_now) continue;
+            for (ssize_t i = 1; i < n; ++i) {
+                session_s &ss = sessions.back();
+                if ((int)sessions.size() <= opt.downloads && ss.answered)
+                    handle_download_byte(ss, chip, buf[i]);
+                else
+                    ss.rx.push_back({"early", static_cast<int>(ss.rx.size()), buf[i]});
             }
         }
         if (p[0].revents & POLLHUP) {
-            // The compiler closed the slave (what it wrote before is read
-            // above): the session is over.
-            // The last bytes may still be on their way through the pty:
-            // end the session only once the hang-up has lasted a while.
-            if (open_now && ++hup_polls > 50) {
-                sessions.back().closed = settings_of(master);
-                open_now = false;
-                flushed = false;
-            }
+            // The compiler closed the slave, its settings put back.
+            if (open_now && !hung_up) sessions.back().closed = settings_of(master);
+            hung_up = true;
             usleep(1000);
             continue;
         }
-        hup_polls = 0;
-        if (!open_now || !flushed) continue;
+        if (!open_now || !flushed || hung_up) continue;
         session_s &ss = sessions.back();
         if (ss.answered || !is_raw(master)) continue;
         const bool download = (int)sessions.size() <= opt.downloads;

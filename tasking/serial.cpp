@@ -1,0 +1,436 @@
+// Serial and debug statements of the tasking family. Output lists are
+// cv(item) and a flag bit ("#x" 1, plain 0), 1:1 between items, 1:0 at the
+// end; a string item stands for its characters. serin and serrcv write a
+// fixed part (pin and mode, time-out), the qualifiers, then the variables.
+#include "tasking/serial.h"
+
+#include "core/tokpak.h"
+
+enum { CODE_SEROUT = 19, CODE_SERIN = 20, CODE_BRANCH = 26, CODE_DEBUG = 30 };
+enum { SUB_HSERSETUP = 10, SUB_HSERIN = 11, SUB_HSEROUT = 12 };
+
+static const char *const DUNMO_REFUSAL = "This command is not supported on this DUNMO part, use CALLO instead\n";
+
+// JASKO: the 2.C firmware note, written before the statement's own line.
+static void bug_2c(NODEP kw)
+{
+    if (!tgt->is(moxletjasko)) return;
+    firmware_bug = 1;
+    firmware_lineno = kw->n_lineno;
+    firmware_col = kw->n_col;
+    firmware_text("\n#BUG 2C The 2.C firmware must have '#moxlet jasko_c' at the top of the program!");
+    emit("line# %ld, col# %d", firmware_lineno, firmware_col);
+}
+
+static void refuse_on_dunmo()
+{
+    if (tgt->is(moxletdunmo)) yyerror(DUNMO_REFUSAL);
+}
+
+static void escape(NODEP kw, int sub)
+{
+    emit_cmd(kw, CODE_BRANCH);
+    emit_bits(static_cast<uint32_t>(sub), ANY_LEN());
+}
+
+// ---------------------------------------------------------------- debug
+
+void debug_stmt(NODEP kw)
+{
+    ass_line(kw);
+    ass_text("\tdebug");
+    firmware_text("\n#FIRM 00 debug ");
+    firmware_position(kw);
+    emit_cmd(kw, CODE_DEBUG);
+}
+
+// ---------------------------------------------------------------- output lists
+
+static bool ser_first;
+
+static void ser_open()
+{
+    ser_first = true;
+}
+
+void serout_begin(NODEP kw, NODEP pin, NODEP mode)
+{
+    ass_line(kw);
+    ass_text("\tserout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(mode);
+    ass_text("\t");
+    emit_cmd(kw, CODE_SEROUT);
+    emit_convar_pin_out(pin);
+    emit_convar(mode);
+    ser_open();
+}
+
+// Pin 0 with bit 7 of the mode set selects A.0.
+void serout_a0_begin(NODEP kw, NODEP a0, NODEP mode)
+{
+    if (!tgt->is(moxletmirro)) yyerror("'serout sertxd' command not supported, use 'serout PORT.PIN'!");
+    free_node(a0);
+    ass_line(kw);
+    ass_text("\tserout\t16");
+    ass_text("\t");
+    ass_const(mode);
+    ass_text("\t");
+    emit_cmd(kw, CODE_SEROUT);
+    emit_bit(1);
+    emit_word(0);
+    mode->n_val.l |= 128u;
+    emit_bit(1);
+    emit_const(mode);
+    ser_open();
+}
+
+// The fixed pin and mode of sertxd on each chip.
+struct sertxd_row {
+    macro_e chip;
+    uint32_t pin, mode;
+};
+static const sertxd_row sertxd_rows[] = {
+    {moxletjasko, 11, 7},
+    {moxletfrosk, 0, 7},
+    {moxletmirro, 0, 135},
+    {moxletcallo, 0, 7}, // DUNMO too
+};
+
+void sertxd_begin(NODEP kw)
+{
+    uint32_t pin = 0, mode = 7;
+    for (const sertxd_row &r : sertxd_rows)
+        if (tgt->is(r.chip)) {
+            pin = r.pin;
+            mode = r.mode;
+            break;
+        }
+    ass_line(kw);
+    ass_text("\tsertxd\t");
+    ass_text("\t");
+    emit_cmd(kw, CODE_SEROUT);
+    emit_bit(1);
+    emit_word(pin);
+    emit_bit(1);
+    emit_word(mode);
+    ser_open();
+}
+
+void hserout_begin(NODEP kw, NODEP port)
+{
+    refuse_on_dunmo();
+    bug_2c(kw);
+    ass_line(kw);
+    ass_text("\thserout\t");
+    ass_text("\t");
+    ass_convar(port);
+    ass_text("\t");
+    escape(kw, SUB_HSEROUT);
+    emit_convar(port);
+    ser_open();
+}
+
+void ser_item(NODEP hash, NODEP item)
+{
+    if (!ser_first) emit_bit(1);
+    ser_first = false;
+    if (item->n_tok == T_STRING) {
+        const char *text = string_text(item);
+        for (const char *p = text; *p; ++p) {
+            const unsigned c = static_cast<unsigned char>(*p);
+            if (p != text) emit_bit(1);
+            ass_line(item);
+            ass_text("\tserout_d\t");
+            ass_string(static_cast<int>(c));
+            emit_bit(1);
+            emit_word(c);
+            emit_bit(0);
+        }
+        free_node(item);
+        return;
+    }
+    ass_line(item);
+    ass_text(hash ? "\tserout_h\t" : "\tserout_d\t");
+    ass_convar(item);
+    emit_convar(item);
+    emit_bit(hash ? 1 : 0);
+    free_node(hash);
+}
+
+void ser_end(NODEP paren)
+{
+    free_node(paren);
+    emit_bit(0);
+}
+
+// ---------------------------------------------------------------- hserin, hsersetup
+
+void hserin_var(NODEP kw, NODEP var)
+{
+    refuse_on_dunmo();
+    bug_2c(kw);
+    ass_line(kw);
+    ass_text("\thserin_simple\t");
+    ass_var(var);
+    escape(kw, SUB_HSERIN);
+    emit_var(var);
+}
+
+void hserin_format()
+{
+    yyerror("'hserin' command not supported in this format - see manual!");
+}
+
+void hsersetup_off(NODEP kw, NODEP off)
+{
+    refuse_on_dunmo();
+    free_node(off);
+    bug_2c(kw);
+    ass_line(kw);
+    ass_text("\tsetupserial\t0\t0");
+    escape(kw, SUB_HSERSETUP);
+    emit_bit(1);
+    emit_word(0);
+    emit_bit(1);
+    emit_bit(1);
+    emit_word(0);
+}
+
+void hsersetup(NODEP kw, NODEP baud, NODEP comma, NODEP mode)
+{
+    refuse_on_dunmo();
+    free_node(comma);
+    if (mode->n_tok == T_CONST) {
+        if (mode->n_val.l & 1u) yyerror("Background hserin (bit0 = 1) not supported by this chip!\n");
+        if (mode->n_val.l & 4u) yyerror("Invert hserin pin (bit2 = 1) not supported by this chip!\n");
+    }
+    bug_2c(kw);
+    ass_line(kw);
+    ass_text("\tsetupserial\t");
+    ass_convar(baud);
+    ass_text("\t");
+    ass_convar(mode);
+    escape(kw, SUB_HSERSETUP);
+    emit_convar(baud);
+    emit_bit(1);
+    emit_convar(mode);
+}
+
+// ---------------------------------------------------------------- serin, serrcv
+
+enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
+
+// One serin or serrcv statement while it is read.
+static struct {
+    NODEP kw;
+    bool serrcv;
+    NODEP pin, mode;
+    timeout_kind to;
+    NODEP t, label;
+    bool qualifiers;
+    bool first_var;
+    long end_hole; // the [t] form's time-out address, filled at the end
+} si;
+
+// serrcv listens on a fixed pin of each chip, mode 135.
+struct serrcv_row {
+    macro_e chip;
+    uint32_t pin;
+};
+static const serrcv_row serrcv_rows[] = {
+    {moxletjasko, 12},
+    {moxletfrosk, 13},
+    {moxletmirro, 13},
+    {moxletcallo, 5}, // DUNMO too
+};
+
+void serin_timeout_none()
+{
+    si.to = TO_NONE;
+    si.t = si.label = nullptr;
+}
+
+void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
+{
+    free_node(open);
+    free_node(comma);
+    free_node(close);
+    free_node(comma2);
+    si.to = TO_LABEL;
+    si.t = t;
+    si.label = label;
+}
+
+void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
+{
+    free_node(open);
+    free_node(close);
+    free_node(comma);
+    si.to = TO_ONLY;
+    si.t = t;
+    si.label = nullptr;
+}
+
+void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
+{
+    free_node(comma);
+    free_node(comma2);
+    si.kw = kw;
+    si.serrcv = false;
+    si.pin = pin;
+    si.mode = mode;
+}
+
+void serrcv_head(NODEP kw)
+{
+    si.kw = kw;
+    si.serrcv = true;
+    si.pin = si.mode = nullptr;
+}
+
+// The time-out's text: t, then the label or "????" for the [t] form.
+static void timeout_text()
+{
+    ass_convar(si.t);
+    ass_text("\t");
+    if (si.to == TO_LABEL) ass_label(si.label);
+    else ass_text("????");
+    ass_text("\t");
+}
+
+// Everything up to the first qualifier.
+static void serin_fixed(bool qualifiers)
+{
+    si.qualifiers = qualifiers;
+    si.first_var = true;
+    si.end_hole = -1;
+    const long start = next;
+    ass_line(si.kw);
+    if (si.serrcv) {
+        uint32_t pin = 5;
+        for (const serrcv_row &r : serrcv_rows)
+            if (tgt->is(r.chip)) {
+                pin = r.pin;
+                break;
+            }
+        if (si.to == TO_NONE) ass_text("\tserrcv\t");
+        else {
+            ass_text("\tserrcvto\t");
+            timeout_text();
+        }
+        emit_cmd(si.kw, CODE_SERIN);
+        emit_bit(1);
+        emit_word(pin);
+        emit_bit(1);
+        emit_word(135);
+    } else {
+        ass_text(si.to == TO_NONE ? "\tserin\t" : "\tserinto\t");
+        emit_cmd(si.kw, CODE_SERIN);
+        emit_convar_pin_in(si.pin); // writes the pin's text
+        ass_text("\t");
+        ass_convar(si.mode);
+        emit_convar(si.mode);
+        if (si.to != TO_NONE) {
+            ass_text("\t");
+            timeout_text();
+        } else if (!qualifiers) {
+            ass_text("\t");
+        }
+    }
+    si.kw = si.pin = si.mode = nullptr;
+
+    emit_bit(1);
+    switch (si.to) {
+    case TO_NONE: // time-out address: the statement itself
+        emit_bit(1);
+        emit_word(65535);
+        emit_bits(static_cast<uint32_t>(start), ADR_LEN());
+        break;
+    case TO_LABEL:
+        emit_convar(si.t);
+        emit_label(si.label);
+        break;
+    case TO_ONLY:
+        emit_convar(si.t);
+        si.end_hole = next;
+        inc_next(ADR_LEN());
+        break;
+    }
+    si.t = si.label = nullptr;
+}
+
+void serin_plain()
+{
+    serin_fixed(false);
+    emit_bit(0); // no qualifiers
+}
+
+static void qualifier_text(NODEP q, int c)
+{
+    ass_line(q);
+    ass_text("\tserin_d\t");
+    if (c >= 0) ass_string(c);
+    else ass_convar(q);
+}
+
+// A qualifier or each character of a string; `first` also writes the
+// field after the first one, which holds the position behind itself.
+static void qualifier(NODEP q, bool first)
+{
+    if (q->n_tok == T_STRING) {
+        const char *text = string_text(q);
+        for (const char *p = text; *p; ++p) {
+            const unsigned c = static_cast<unsigned char>(*p);
+            qualifier_text(q, static_cast<int>(c));
+            emit_bit(1);
+            emit_bit(1);
+            emit_word(c);
+            if (first && p == text) emit_bits(static_cast<uint32_t>(next + ADR_LEN()), ADR_LEN());
+        }
+        free_node(q);
+        return;
+    }
+    qualifier_text(q, -1);
+    emit_bit(1);
+    emit_convar(q);
+    if (first) emit_bits(static_cast<uint32_t>(next + ADR_LEN()), ADR_LEN());
+}
+
+void serin_first_qualifier(NODEP paren, NODEP q)
+{
+    free_node(paren);
+    serin_fixed(true);
+    qualifier(q, true);
+}
+
+void serin_qualifier(NODEP q)
+{
+    qualifier(q, false);
+}
+
+void serin_qualifiers_end(NODEP paren)
+{
+    free_node(paren);
+    emit_bit(0);
+}
+
+void serin_var(NODEP hash, NODEP var)
+{
+    ass_line(var);
+    ass_text(hash ? "\tserin_h\t" : "\tserin_v\t");
+    ass_var(var);
+    if (si.qualifiers || !si.first_var) emit_bit(1);
+    si.first_var = false;
+    emit_bit(hash ? 1 : 0);
+    emit_var(var);
+    free_node(hash);
+}
+
+void serin_end()
+{
+    emit_bit(0);
+    if (si.end_hole >= 0) insert_bits(si.end_hole, static_cast<uint32_t>(next), ADR_LEN());
+    si.end_hole = -1;
+}

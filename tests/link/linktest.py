@@ -1,0 +1,102 @@
+"""Shared fixture of the link tests: runs a compiler (or the link harness)
+against the simulated chip on a pseudo-terminal and collects what each side
+saw."""
+import json
+import os
+import select
+import subprocess
+import tempfile
+import time
+
+SIM = os.environ.get("MOXLET_SIM", "")
+HARNESS = os.environ.get("MOXLET_HARNESS", "")
+BIN = os.environ.get("MOXLET_BIN", "")
+
+READY = 0xF0
+CHIPS = {  # deliverable: (a firmware byte it accepts, chip name, page count byte)
+    "moxletjasko": (0xDA, "MOXLET-JASKO+", True),
+    "moxletfrosk": (0x6A, "MOXLET-FROSK", True),
+    "moxletmirro": (0x8B, "MOXLET-MIRRO", True),
+    "moxletcallo": (0x4F, "MOXLET-CALLO", True),
+    "moxletdunmo": (0x1C, "MOXLET-DUNMO", False),
+}
+
+
+class Run:
+    def __init__(self, code, out, errs, log, seconds, sim_out):
+        self.code, self.out, self.err, self.log = code, out, errs, log
+        self.seconds, self.sim_out = seconds, sim_out
+
+    def session(self, i=0):
+        return self.log["sessions"][i]
+
+    def rx(self, i=0, role=None):
+        s = self.session(i)["rx"]
+        return [b for r, _, b in s if role is None or r == role]
+
+    def roles(self, i=0):
+        return [r for r, _, _ in self.session(i)["rx"]]
+
+
+def _readline(stream, timeout):
+    ready, _, _ = select.select([stream], [], [], timeout)
+    return stream.readline() if ready else ""
+
+
+def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
+        signal_after=None, timeout=30, source=None):
+    """command: list, with "{port}" where the slave path goes and "{src}"
+    where the path of `source` (a program text, "{port}" replaced) goes."""
+    with tempfile.TemporaryDirectory() as tmp:
+        log_path = os.path.join(tmp, "sim.json")
+        sim = subprocess.Popen([SIM, "--log", log_path, *sim_args],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        try:
+            port = _readline(sim.stdout, 10).strip()
+            src = os.path.join(tmp, "prog.bas")
+            if source is not None:
+                with open(src, "w") as f:
+                    f.write(source.replace("{port}", port))
+            argv = [a.replace("{port}", port).replace("{src}", src) for a in command]
+            want_stdin = enter_after_sent or not stdin_closed
+            start = time.monotonic()
+            proc = subprocess.Popen(argv, stdin=subprocess.PIPE if want_stdin else subprocess.DEVNULL,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=tmp)
+            sim_out = ""
+            if enter_after_sent:
+                line = _readline(sim.stdout, timeout)
+                sim_out += line
+                time.sleep(0.4)
+                proc.stdin.write(b"\n")
+                proc.stdin.flush()
+            if signal_after is not None:
+                time.sleep(signal_after[1])
+                proc.send_signal(signal_after[0])
+            out, errs = proc.communicate(timeout=timeout)
+            seconds = time.monotonic() - start
+        finally:
+            if sim.poll() is None:
+                sim.stdin.close()
+                sim.wait(timeout=10)
+            sim.stdout.close()
+        with open(log_path) as f:
+            log = json.load(f)
+        return Run(proc.returncode, out.decode("latin-1"), errs.decode("latin-1"),
+                   log, seconds, sim_out)
+
+
+def expected_program(obj, pages):
+    """What the chip receives of a tasking program: the highest page first,
+    each page in ascending byte order."""
+    sent = []
+    for p in range(pages, -1, -1):
+        sent += list(obj[512 * p:512 * p + 512])
+    return sent
+
+
+def highest_page(obj, last_counted):
+    top = 0
+    for p in range(1, last_counted + 1):
+        if any(obj[512 * p:512 * p + 512]):
+            top = p
+    return top

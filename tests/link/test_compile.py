@@ -1,0 +1,169 @@
+"""The compilers themselves, compiling small programs and downloading them
+into the simulated chip: what is sent is compared with the .obj and .eee
+files of the same run."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from linktest import BIN, CHIPS, expected_program, highest_page, run  # noqa: E402
+
+PROGRAM = "b0 = 5\nb1 = 200\nstart:\nw3 = 1234\nb2 = b0\n"
+
+
+def frame(seed):
+    return [0x5A] + [(seed + 37 * j) % 256 for j in range(39)]
+
+
+def hexes(bs):
+    return ",".join("%02X" % b for b in bs)
+
+
+class Source:
+    def __init__(self, text=PROGRAM):
+        self.dir = tempfile.mkdtemp()
+        self.path = os.path.join(self.dir, "prog.bas")
+        with open(self.path, "w") as f:
+            f.write(text)
+
+    def read(self, ext, size=None):
+        with open(os.path.join(self.dir, "prog" + ext), "rb") as f:
+            return f.read()
+
+
+def compiler(chip, *args):
+    return [os.path.join(BIN, chip), *args]
+
+
+class CompileAndDownload(unittest.TestCase):
+    def test_each_chip_sends_its_images(self):
+        for chip, (firm, name, has_pages) in CHIPS.items():
+            with self.subTest(chip=chip):
+                src = Source()
+                sim = ["--firmware", "%02X" % firm] + ([] if has_pages else ["--no-pagecount"])
+                r = run(compiler(chip, "-o", "-c{port}", src.path), sim)
+                self.assertEqual(r.code, 0, r.err)
+                obj, eee = src.read(".obj"), src.read(".eee")
+                if has_pages:
+                    pages = highest_page(obj, 7 if chip != "moxletcallo" else 3)
+                    self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA, pages])
+                    self.assertEqual(r.rx(role="prog"), expected_program(obj, pages))
+                    self.assertEqual(r.rx(role="data"), list(eee[:256]))
+                    self.assertIn("\nDownloading data.\n", r.out)
+                else:
+                    self.assertEqual(r.rx(role="cmd"), [0xAA])
+                    self.assertEqual(r.rx(role="prog"), list(reversed(eee[:256])))
+                    self.assertNotIn("Downloading data.", r.out)
+                self.assertTrue(any(obj), "the program left no image")
+                self.assertEqual(r.rx(role="close"), [ord("i")])
+                self.assertEqual(r.roles().count("extra") + r.roles().count("early"), 0)
+                self.assertIn("Compiled successfully.\nMemory used = ", r.out)
+                self.assertRegex(r.out, r"\nSearching for hardware on /dev/pts/[0-9]+\.\nDownloading program\.\n")
+                self.assertTrue(r.out.endswith("\nPASS - programmed %s v%X.%X successfully.\n"
+                                               % (name, firm >> 4, firm & 15)), r.out)
+                self.assertEqual(src.read(".err"), b"")
+                self.assertEqual(r.session()["closed"], r.log["initial"])
+
+    def test_pass_line_in_report_and_no_data(self):
+        src = Source("#no_data\n" + PROGRAM)
+        r = run(compiler("moxletmirro", "-p", "-c{port}", src.path), ["--firmware", "8C"])
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(r.rx(role="data") + r.rx(role="close"), [])
+        self.assertEqual(len(r.rx(role="prog")), 512)
+        self.assertRegex(src.read(".err").decode(),
+                         r"^PASS - programmed MOXLET-MIRRO v8\.C successfully\.\n"
+                         r"PASS - Compiled successfully\.\nMemory used = [0-9]+ out of 2048 bytes\.\n$")
+
+    def test_jasko_without_plus(self):
+        src = Source()
+        r = run(compiler("moxletjasko", "-c{port}", src.path), ["--firmware", "2B"])
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(r.rx(role="pages"), [0])
+        self.assertIn("PASS - programmed MOXLET-JASKO v2.B successfully.", r.out)
+
+    def test_com_directive_names_the_port(self):
+        r = run(compiler("moxletfrosk", "-c/nonexistent/tty", "{src}"), ["--firmware", "6D"],
+                source="#com {port}\n" + PROGRAM)
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(len(r.rx(role="prog")), 512)
+
+
+class FirmwareQuery(unittest.TestCase):
+    def test_query_on_each_chip(self):
+        for chip, (firm, name, _) in CHIPS.items():
+            with self.subTest(chip=chip):
+                r = run(compiler(chip, "-f", "-c{port}", Source().path), ["--firmware", "%02X" % firm])
+                self.assertEqual(r.code, 0, r.err)
+                self.assertNotIn("Compiled successfully.", r.out)
+                self.assertTrue(r.out.endswith("\nPASS - firmware %s v%X.%X\n" % (name, firm >> 4, firm & 15)),
+                                r.out)
+                self.assertEqual(r.rx(), [])
+
+    def test_simulation_start_on_each_chip(self):
+        for chip, (firm, name, _) in CHIPS.items():
+            with self.subTest(chip=chip):
+                r = run(compiler(chip, "-g", "-c{port}", Source().path), ["--firmware", "%02X" % firm])
+                self.assertEqual(r.code, 0, r.err)
+                self.assertEqual(r.rx(), [0xA9])
+
+
+class Failures(unittest.TestCase):
+    def test_failures_reach_the_report_file(self):
+        cases = [
+            ("moxletjasko", ["--firmware", "4A"], "Incorrect hardware connected - MOXLET-CALLO v4.A\n"),
+            ("moxletfrosk", ["--firmware", "6A", "--wrong-echo", "0"], None),
+            ("moxletcallo", ["--no-firmware"], "Hardware not found on {port}!\n"),
+        ]
+        for chip, sim, message in cases:
+            with self.subTest(chip=chip, sim=sim):
+                src = Source()
+                r = run(compiler(chip, "-o", "-c{port}", src.path), sim)
+                self.assertEqual(r.code, 1)
+                port = r.out.split("Searching for hardware on ")[1].split(".\n")[0]
+                if message is None:
+                    obj = src.read(".obj")
+                    message = ("\nVerification error - 0x%02X transmitted but 0x%02X received at byte 0\n"
+                               % (obj[0], obj[0] ^ 0xFF))
+                message = message.replace("{port}", port)
+                self.assertTrue(r.err.endswith("\n\nError: " + message + "\n"), r.err)
+                self.assertEqual(src.read(".err").decode(), "line# 0 col# 0 Error: " + message + "\n")
+                self.assertNotIn("PASS", r.out)
+                self.assertEqual(r.rx(role="close"), [])
+                self.assertEqual(r.session()["closed"], r.log["initial"])
+
+    def test_unopenable_port(self):
+        src = Source()
+        r = run(compiler("moxletjasko", "-c/nonexistent/tty", src.path))
+        self.assertEqual(r.code, 1)
+        self.assertEqual(src.read(".err").decode(), "line# 0 col# 0 Error: Can't open port /nonexistent/tty.\n"
+                         " (err=2: No such file or directory)\n")
+        self.assertIn("Error: Can't open port /nonexistent/tty.\n", r.err)
+        for switch in ("-d", "-t"):
+            r = run(compiler("moxletjasko", "-s", switch, "-c/nonexistent/tty", src.path))
+            self.assertEqual(r.code, 0)
+            self.assertTrue(r.err.endswith("Can't open port /nonexistent/tty\n"), r.err)
+
+
+class Displays(unittest.TestCase):
+    def test_debug_after_download_and_after_syntax_check(self):
+        f = frame(77)
+        want = "  " + "".join("%03i " % f[1 + 8 + v] for v in range(14)) + "\r"
+        for args, sim in [(["-d"], ["--firmware", "DA"]), (["-s", "-d"], ["--downloads", "0"])]:
+            with self.subTest(args=args):
+                r = run(compiler("moxletjasko", *args, "-c{port}", Source().path),
+                        sim + ["--display-baud", "9600", "--send", hexes(f[:10]), "--send", hexes(f[10:])],
+                        enter_after_sent=True)
+                self.assertEqual(r.code, 0, r.err)
+                self.assertIn("\nDebug Display - Press <Enter> to exit...\n\n", r.out)
+                self.assertEqual(r.out.count(want), 1, r.out)
+
+    def test_terminal_hex(self):
+        r = run(compiler("moxletdunmo", "-s", "-th", "-c{port}", Source().path),
+                ["--downloads", "0", "--send", "48,69,FE"], enter_after_sent=True)
+        self.assertEqual(r.code, 0, r.err)
+        self.assertIn("\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n48 69 fe \n", r.out)
+
+
+if __name__ == "__main__":
+    unittest.main()
