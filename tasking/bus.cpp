@@ -6,6 +6,7 @@
 
 #include "core/tokpak.h"
 #include "tasking/analog.h"
+#include "tasking/forms.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ void keyled(NODEP kw, NODEP x)
 void i2c_read_begin(NODEP kw, NODEP addr)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     if (addr) {
         ass_text("\treadi2c\t");
@@ -214,7 +215,7 @@ void i2c_read_begin(NODEP kw, NODEP addr)
 void i2c_write_begin(NODEP kw, NODEP addr)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     if (addr) {
         ass_text("\twritei2c\t");
@@ -275,7 +276,7 @@ void i2c_list_end()
 void i2c_setup_off(NODEP kw)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     ass_text("\tsetupi2c\toff\t");
     escape(kw, SUB_I2CSETUP);
@@ -286,7 +287,7 @@ void i2c_setup_off(NODEP kw)
 void i2c_setup(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     if (tgt->is(moxletjasko) && m->n_val.l != 0) {
         firmware_text("\n#FIRM 2B i2c word mode not supported by this firmware version, ");
         firmware_text(slave ? "please see the workaround in firmware.txt "
@@ -315,7 +316,7 @@ void readowsn(NODEP kw, NODEP pin)
 {
     refuse_on_dunmo();
     refuse_unusable_pin(pin);
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     ass_text("\treadowsn\t");
     escape(kw, SUB_OWSN);
