@@ -11,7 +11,10 @@ namespace {
 constexpr int PAGE = 512;          // tasking page: 256 words of 14 bits
 constexpr int PAGES = 8;
 constexpr int SEND_BYTES = 3586;   // bytes 0-3585 are copied to MEMD
-constexpr int COUNTED_BYTES = 2562; // words 0-1280 count as used memory
+// Words 0-1279 count as used memory: code and the gosub table end within
+// stream byte 2239 (word 1279); the table memory starts at byte 2560 and
+// is not program.
+constexpr int COUNTED_BYTES = 2560;
 
 }  // namespace
 

@@ -66,7 +66,7 @@ def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
             if enter_after_sent:
                 line = _readline(sim.stdout, timeout)
                 sim_out += line
-                time.sleep(0.4)
+                time.sleep(1.0)  # let the display take the last frame, also on a busy machine
                 proc.stdin.write(b"\n")
                 proc.stdin.flush()
             if signal_after is not None:
