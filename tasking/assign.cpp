@@ -481,17 +481,7 @@ void look_item(NODEP item, bool first)
 {
     if (!first) emit_bit(1);
     if (item->n_tok == T_STRING) {
-        const char *text = string_text(item);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            if (p != text) emit_bit(1);
-            ass_line(item);
-            ass_text("\tlook_d\t");
-            ass_string(static_cast<int>(c));
-            emit_bit(1);
-            emit_word(c);
-        }
-        free_node(item);
+        emit_string_items(item, "\tlook_d\t", true);
         return;
     }
     ass_line(item);

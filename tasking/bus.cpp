@@ -4,6 +4,8 @@
 // all, written as 65535 and the statement's own start (self).
 #include "tasking/bus.h"
 
+#include <cstring>
+
 #include "core/tokpak.h"
 #include "tasking/analog.h"
 #include "tasking/forms.h"
@@ -250,16 +252,7 @@ void i2c_item(NODEP item, bool first)
 {
     if (!first) emit_bit(1);
     if (item->n_tok == T_STRING) {
-        const char *text = string_text(item);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            if (p != text) emit_bit(1);
-            ass_line(item);
-            ass_text("\ti2c_d\t");
-            ass_string(static_cast<int>(c));
-            emit_const_bits(c);
-        }
-        free_node(item);
+        emit_string_items(item, "\ti2c_d\t", true);
         return;
     }
     ass_line(item);
@@ -340,16 +333,8 @@ void rfout_begin(NODEP kw, NODEP pin)
 void rfout_item(NODEP item)
 {
     if (item->n_tok == T_STRING) {
-        const char *text = string_text(item);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            ass_line(item);
-            ass_text("\trfout_d\t");
-            ass_string(static_cast<int>(c));
-            emit_const_bits(c);
-            ++rf_count;
-        }
-        free_node(item);
+        rf_count += static_cast<int>(strlen(string_text(item)));
+        emit_string_items(item, "\trfout_d\t", false);
         return;
     }
     ass_line(item);
