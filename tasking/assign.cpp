@@ -86,7 +86,6 @@ static bool same_variable(NODEP a, uint32_t dest_code)
 void maths_begin(maths_form form, NODEP let, NODEP dest, NODEP eq, NODEP a, NODEP op, NODEP b)
 {
     free_node(eq);
-    const uint32_t dest_code = dest->n_val.l;
     int code = op->n_tok;
     if (form == MATHS_NAND) code = OP_AND;
     if (form == MATHS_NOR) code = OP_OR;
@@ -94,6 +93,9 @@ void maths_begin(maths_form form, NODEP let, NODEP dest, NODEP eq, NODEP a, NODE
         outpinsc_note(dest);
         pins_destination(dest);
     }
+    // Taken after the "PINS" remap: pins = pins + 1 reads port C and writes
+    // port B, so it must not fold into one register.
+    const uint32_t dest_code = dest->n_val.l;
 
     ass_line(let ? let : dest);
     ass_text(form == MATHS_NEGATED ? "\tlet_1\t" : "\tlet\t");
@@ -139,9 +141,9 @@ void maths_not(NODEP let, NODEP dest, NODEP eq, NODEP notp, NODEP a)
 {
     free_node(eq);
     free_node(notp);
-    const uint32_t dest_code = dest->n_val.l;
     outpinsc_note(dest);
     pins_destination(dest);
+    const uint32_t dest_code = dest->n_val.l;
     ass_line(let ? let : dest);
     ass_text("\tlet\t");
     ass_var(dest);
