@@ -100,6 +100,12 @@ class FirmwareQuery(unittest.TestCase):
                                 r.out)
                 self.assertEqual(r.rx(), [])
 
+    def test_query_with_pass_switch_reports_only_the_firmware(self):
+        src = Source()
+        r = run(compiler("moxletfrosk", "-f", "-p", "-c{port}", src.path), ["--firmware", "6B"])
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(src.read(".err"), b"PASS - firmware MOXLET-FROSK v6.B\n")
+
     def test_simulation_start_on_each_chip(self):
         for chip, (firm, name, _) in CHIPS.items():
             with self.subTest(chip=chip):
