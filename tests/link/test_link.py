@@ -379,13 +379,14 @@ class Displays(unittest.TestCase):
                 ("-d", "%03i ", 8, "  b0  b1  b2"), ("-dh", "%02x  ", 8, "  b0  b1  b2"),
                 ("-e", "%03i ", 22, "  b14 b15"), ("-eh", "%02x  ", 22, "  b14 b15")]:
             with self.subTest(switch=switch):
+                want = ["  " + "".join(fmt % f[1 + first + v] for v in range(14)) for f in (f1, f2)]
                 r = run(harness("moxletjasko", "-s", switch),
-                        ["--downloads", "0", "--display-baud", "9600", *sends], enter_after_sent=True)
+                        ["--downloads", "0", "--display-baud", "9600", *sends], enter_after_sent=True,
+                        enter_when=want[1] + "\r")
                 self.assertEqual(r.code, 0, r.err)
                 self.assertIn("\nDebug Display - Press <Enter> to exit...\n\n" + header, r.out)
                 self.assertIn("  =======================================================\n", r.out)
                 shown = r.out.split("=\n")[-1].split("\r")
-                want = ["  " + "".join(fmt % f[1 + first + v] for v in range(14)) for f in (f1, f2)]
                 self.assertEqual(shown, want + ["\n"])
                 self.assertEqual(r.session()["raw"]["speed"], 9600)
                 self.assertEqual(r.session()["closed"], r.log["initial"])
@@ -398,7 +399,7 @@ class Displays(unittest.TestCase):
             with self.subTest(switch=switch):
                 r = run(harness("moxletjasko", "-s", switch),
                         ["--downloads", "0", "--send", hexes(data[:3]), "--send", hexes(data[3:])],
-                        enter_after_sent=True)
+                        enter_after_sent=True, enter_when=want)
                 self.assertEqual(r.code, 0, r.err)
                 self.assertIn("\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n" + want + "\n",
                               r.out)
@@ -406,13 +407,14 @@ class Displays(unittest.TestCase):
 
     def test_display_after_download(self):
         im = Images(image({0: 9}))
+        want = "  " + "".join("%03i " % frame(0)[9 + v] for v in range(14)) + "\r"
         r = run(harness("moxletmirro", "-d", *im.args()),
                 ["--firmware", "8A", "--display-baud", "9600", "--send", hexes(frame(0))],
-                enter_after_sent=True)
+                enter_after_sent=True, enter_when=want)
         self.assertEqual(r.code, 0, r.err)
         self.assertEqual(len(r.rx(0, "prog")), 512)
         self.assertIn("PASS - programmed MOXLET-MIRRO", r.out.split("Debug Display")[0])
-        self.assertIn("  " + "".join("%03i " % frame(0)[9 + v] for v in range(14)) + "\r", r.out)
+        self.assertIn(want, r.out)
         self.assertEqual(r.session(1)["closed"], r.log["initial"])
 
     def test_ended_or_closed_stdin_ends_display(self):
