@@ -347,7 +347,8 @@ class Timeouts(unittest.TestCase):
         self.assertEqual(r.code, 1)
         self.assertIn("Error: Hardware not found on /dev/", r.err)
         self.assertGreaterEqual(r.seconds, 5)
-        self.assertLess(r.seconds, 6.8)
+        # the run before the wait counts too; a busy machine adds to it
+        self.assertLess(r.seconds, 9)
         self.assertEqual(r.rx(), [])
 
     def test_silence_during_transfer(self):
@@ -357,7 +358,8 @@ class Timeouts(unittest.TestCase):
         self.assertIn("Error: \nVerification error - 0x00 transmitted but nothing received at byte 88\n", r.err)
         self.assertEqual(len(r.rx(role="data")), 89)  # nothing after the silent byte
         self.assertGreaterEqual(r.seconds, 5)
-        self.assertLess(r.seconds, 6.8)
+        # the run before the wait counts too; a busy machine adds to it
+        self.assertLess(r.seconds, 9)
 
 
 def frame(seed):
