@@ -686,7 +686,10 @@ void case_item(NODEP value, bool first)
         ass_text("con\t");
         ass_convar(value);
     } else {
-        cmp_field(JOIN_OR, CMP_EQ);
+        // A range before this item ends with its upper test; the item
+        // after it is an equality again.
+        cmp_field(JOIN_OR, case_list_flag ? CMP_LE : CMP_EQ);
+        case_list_flag = 0;
         ass_line(value);
         ass_text("\tcase_1\t");
         ass_number(endif_u[endif_idx]);
