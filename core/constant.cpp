@@ -150,7 +150,9 @@ int c_symbol(NODEP kw, NODEP varp, NODEP eq, NODEP valp)
     if (!valp) nerr(eq, "c_symbol: NULL valp!");
     // A name that is already a constant, a label or a variable cannot be
     // defined again.
-    if (varp->n_tok != T_VAR || !(varp->n_flags & F_UNDEF)) {
+    // A defined variable's name is refused by sym_def below, after its
+    // simulation line, like any second definition.
+    if (varp->n_tok != T_VAR) {
         if (varp->n_sym) nerr(varp, "Symbol is already defined!");
         nerr(eq, "c_symbol: bad varp tok = %s!", tok_name(varp->n_tok));
     }

@@ -157,16 +157,6 @@ void servo_pin_check(NODEP pin, const char *msg)
 
 // ---------------------------------------------------------------- shared notes and refusals
 
-void bug2c_note(NODEP kw)
-{
-    if (!tgt->is(moxletjasko)) return;
-    firmware_bug = 1;
-    firmware_lineno = kw->n_lineno;
-    firmware_col = kw->n_col;
-    firmware_text("\n#BUG 2C The 2.C firmware must have '#moxlet jasko_c' at the top of the program!");
-    emit("line# %ld, col# %d", firmware_lineno, firmware_col);
-}
-
 void plus_note(const char *what, NODEP kw)
 {
     if (!tgt->is(moxletjasko)) return;
@@ -448,7 +438,7 @@ void pwm(NODEP kw, NODEP pin, NODEP duty, NODEP cycles)
 
 void servo(NODEP kw, NODEP pin, NODEP value, bool pos)
 {
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     ass_text("\tservo\t");
     ass_convar(pin);

@@ -6,8 +6,6 @@
 
 // ---------------------------------------------------------------- shared by the statement files
 
-// JASKO: the 2.C firmware note before a statement's simulation line.
-void bug2c_note(NODEP kw);
 // JASKO: the note of a statement that needs the JASKO+ firmware; counts it.
 void plus_note(const char *what, NODEP kw);
 // DUNMO lacks the statement: stops before anything of it is written.

@@ -86,7 +86,6 @@ static bool same_variable(NODEP a, uint32_t dest_code)
 void maths_begin(maths_form form, NODEP let, NODEP dest, NODEP eq, NODEP a, NODEP op, NODEP b)
 {
     free_node(eq);
-    const uint32_t dest_code = dest->n_val.l;
     int code = op->n_tok;
     if (form == MATHS_NAND) code = OP_AND;
     if (form == MATHS_NOR) code = OP_OR;
@@ -94,6 +93,9 @@ void maths_begin(maths_form form, NODEP let, NODEP dest, NODEP eq, NODEP a, NODE
         outpinsc_note(dest);
         pins_destination(dest);
     }
+    // Taken after the "PINS" remap: pins = pins + 1 reads port C and writes
+    // port B, so it must not fold into one register.
+    const uint32_t dest_code = dest->n_val.l;
 
     ass_line(let ? let : dest);
     ass_text(form == MATHS_NEGATED ? "\tlet_1\t" : "\tlet\t");
@@ -139,9 +141,9 @@ void maths_not(NODEP let, NODEP dest, NODEP eq, NODEP notp, NODEP a)
 {
     free_node(eq);
     free_node(notp);
-    const uint32_t dest_code = dest->n_val.l;
     outpinsc_note(dest);
     pins_destination(dest);
+    const uint32_t dest_code = dest->n_val.l;
     ass_line(let ? let : dest);
     ass_text("\tlet\t");
     ass_var(dest);
@@ -481,17 +483,7 @@ void look_item(NODEP item, bool first)
 {
     if (!first) emit_bit(1);
     if (item->n_tok == T_STRING) {
-        const char *text = string_text(item);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            if (p != text) emit_bit(1);
-            ass_line(item);
-            ass_text("\tlook_d\t");
-            ass_string(static_cast<int>(c));
-            emit_bit(1);
-            emit_word(c);
-        }
-        free_node(item);
+        emit_string_items(item, "\tlook_d\t", true);
         return;
     }
     ass_line(item);

@@ -4,8 +4,11 @@
 // all, written as 65535 and the statement's own start (self).
 #include "tasking/bus.h"
 
+#include <cstring>
+
 #include "core/tokpak.h"
 #include "tasking/analog.h"
+#include "tasking/forms.h"
 
 namespace {
 
@@ -194,7 +197,7 @@ void keyled(NODEP kw, NODEP x)
 void i2c_read_begin(NODEP kw, NODEP addr)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     if (addr) {
         ass_text("\treadi2c\t");
@@ -214,7 +217,7 @@ void i2c_read_begin(NODEP kw, NODEP addr)
 void i2c_write_begin(NODEP kw, NODEP addr)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     if (addr) {
         ass_text("\twritei2c\t");
@@ -249,16 +252,7 @@ void i2c_item(NODEP item, bool first)
 {
     if (!first) emit_bit(1);
     if (item->n_tok == T_STRING) {
-        const char *text = string_text(item);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            if (p != text) emit_bit(1);
-            ass_line(item);
-            ass_text("\ti2c_d\t");
-            ass_string(static_cast<int>(c));
-            emit_const_bits(c);
-        }
-        free_node(item);
+        emit_string_items(item, "\ti2c_d\t", true);
         return;
     }
     ass_line(item);
@@ -275,7 +269,7 @@ void i2c_list_end()
 void i2c_setup_off(NODEP kw)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     ass_text("\tsetupi2c\toff\t");
     escape(kw, SUB_I2CSETUP);
@@ -286,7 +280,7 @@ void i2c_setup_off(NODEP kw)
 void i2c_setup(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
 {
     refuse_on_dunmo();
-    bug2c_note(kw);
+    bug_2c_note(kw);
     if (tgt->is(moxletjasko) && m->n_val.l != 0) {
         firmware_text("\n#FIRM 2B i2c word mode not supported by this firmware version, ");
         firmware_text(slave ? "please see the workaround in firmware.txt "
@@ -315,7 +309,7 @@ void readowsn(NODEP kw, NODEP pin)
 {
     refuse_on_dunmo();
     refuse_unusable_pin(pin);
-    bug2c_note(kw);
+    bug_2c_note(kw);
     ass_line(kw);
     ass_text("\treadowsn\t");
     escape(kw, SUB_OWSN);
@@ -339,16 +333,8 @@ void rfout_begin(NODEP kw, NODEP pin)
 void rfout_item(NODEP item)
 {
     if (item->n_tok == T_STRING) {
-        const char *text = string_text(item);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            ass_line(item);
-            ass_text("\trfout_d\t");
-            ass_string(static_cast<int>(c));
-            emit_const_bits(c);
-            ++rf_count;
-        }
-        free_node(item);
+        rf_count += static_cast<int>(strlen(string_text(item)));
+        emit_string_items(item, "\trfout_d\t", false);
         return;
     }
     ass_line(item);

@@ -363,20 +363,15 @@ void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit
     loop_stack[loop_idx++] = eq;
 }
 
-// Before the record is touched: NEXT needs an open FOR as its innermost loop.
-void next_check()
-{
-    if (loop_idx < FOR_RECORD || exit_idx == 0 || exit_array[exit_idx].kind != EXIT_FOR)
-        yyerror("Next without For");
-}
-
+// The pointer variables are refused first; then, before the record is
+// touched, NEXT needs an open FOR as its innermost loop.
 void next_end(NODEP kw, NODEP var)
 {
+    if (var) no_pointer(var, "next");
+    if (loop_idx < FOR_RECORD || exit_idx == 0 || exit_array[exit_idx].kind != EXIT_FOR)
+        yyerror("Next without For");
     const int base = loop_idx - FOR_RECORD;
-    if (var) {
-        no_pointer(var, "next");
-        compare_var(var, loop_stack[base + 2]);
-    }
+    if (var) compare_var(var, loop_stack[base + 2]);
     const int number = for_stack[base];
     ass_line(kw);
     ass_text("\texit_here\t");
@@ -686,7 +681,10 @@ void case_item(NODEP value, bool first)
         ass_text("con\t");
         ass_convar(value);
     } else {
-        cmp_field(JOIN_OR, CMP_EQ);
+        // A range before this item ends with its upper test; the item
+        // after it is an equality again.
+        cmp_field(JOIN_OR, case_list_flag ? CMP_LE : CMP_EQ);
+        case_list_flag = 0;
         ass_line(value);
         ass_text("\tcase_1\t");
         ass_number(endif_u[endif_idx]);

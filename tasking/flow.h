@@ -56,7 +56,7 @@ void ongosub_end();
 // step_kw, minus and step are null in the plain form; minus marks "step -".
 void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit,
                NODEP step_kw, NODEP minus, NODEP step);
-void next_check();
+// var is null in the plain form.
 void next_end(NODEP kw, NODEP var);
 void exit_loop(NODEP kw);
 

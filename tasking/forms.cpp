@@ -105,3 +105,19 @@ void bug_2c_note(NODEP kw)
     firmware_text("\n#BUG 2C The 2.C firmware must have '#moxlet jasko_c' at the top of the program!");
     emit("line# %ld, col# %d", firmware_lineno, firmware_col);
 }
+
+void emit_string_items(NODEP item, const char *word, bool sep, void (*after)())
+{
+    const char *text = string_text(item);
+    for (const char *p = text; *p; ++p) {
+        const unsigned c = static_cast<unsigned char>(*p);
+        if (sep && p != text) emit_bit(1);
+        ass_line(item);
+        ass_text(word);
+        ass_string(static_cast<int>(c));
+        emit_bit(1);
+        emit_word(c);
+        if (after) after();
+    }
+    free_node(item);
+}

@@ -46,3 +46,9 @@ void chain_end();
 // JASKO: the note that the statement at kw needs the 2.C firmware's
 // "#moxlet jasko_c" line; nothing on the other chips.
 void bug_2c_note(NODEP kw);
+
+// The characters of a string operand as constant list items, up to the
+// first zero byte: each on a simulation line of its own (`word`, then its
+// code) and written as 1:1 word(c); with `sep`, 1:1 stands between two
+// characters; `after`, when given, follows each character. Frees the node.
+void emit_string_items(NODEP item, const char *word, bool sep, void (*after)() = nullptr);

@@ -46,7 +46,7 @@ static NODEP op_code(NODEP np, int code)
 %define parse.trace
 
 /* Conflicts are to be resolved with precedence or by rewriting the rules,
-   never by raising this number. The one known conflict: a name after a
+   never by raising this number. The two known conflicts: a name after a
    "lett" expression continues the expression (shift) rather than starting
    the next statement, so "lett b0 = b1 b2 = 3" is refused as a syntax
    error at "=". The second: a name after "debug" is its (dropped)

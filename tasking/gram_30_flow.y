@@ -38,8 +38,8 @@ cmd
           { for_begin($1, $2, $3, $4, $5, $6, $7, NULL, $8); $$ = NULL; }
     | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP '-' cccvvv
           { for_begin($1, $2, $3, $4, $5, $6, $7, $8, $9); $$ = NULL; }
-    | T_NEXT                            { next_check(); }
-      next_var                          { next_end($1, $3); $$ = NULL; }
+    | T_NEXT %prec PREC_ALONE           { next_end($1, NULL); $$ = NULL; }
+    | T_NEXT T_VAR                      { next_end($1, $2); $$ = NULL; }
     | T_EXIT                            { exit_loop($1); $$ = NULL; }
     | T_IF                              { if_begin($1); }
       log_list                          { $$ = NULL; }
@@ -86,11 +86,6 @@ gosub_label_list
 
 do_gosub_label
     : label                             { ongosub_label($1); $$ = NULL; }
-    ;
-
-next_var
-    : %empty %prec PREC_ALONE           { $$ = NULL; }
-    | T_VAR
     ;
 
 /* One comparison: writes cv(value) var(variable); the value is the

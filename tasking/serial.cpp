@@ -5,6 +5,7 @@
 #include "tasking/serial.h"
 
 #include "core/tokpak.h"
+#include "tasking/forms.h"
 
 enum { CODE_SEROUT = 19, CODE_SERIN = 20, CODE_BRANCH = 26, CODE_DEBUG = 30 };
 enum { SUB_HSERSETUP = 10, SUB_HSERIN = 11, SUB_HSEROUT = 12 };
@@ -137,18 +138,8 @@ void ser_item(NODEP hash, NODEP item)
     if (!ser_first) emit_bit(1);
     ser_first = false;
     if (item->n_tok == T_STRING) {
-        const char *text = string_text(item);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            if (p != text) emit_bit(1);
-            ass_line(item);
-            ass_text("\tserout_d\t");
-            ass_string(static_cast<int>(c));
-            emit_bit(1);
-            emit_word(c);
-            emit_bit(0);
-        }
-        free_node(item);
+        free_node(hash);
+        emit_string_items(item, "\tserout_d\t", true, [] { emit_bit(0); });
         return;
     }
     ass_line(item);

@@ -43,10 +43,28 @@ def _readline(stream, timeout):
     return stream.readline() if ready else ""
 
 
+def _read_until(proc, text, timeout):
+    """Reads the compiler's output until `text` has appeared (or the time is
+    up), so that Enter goes only once the display has shown it."""
+    got = b""
+    end = time.monotonic() + timeout
+    fd = proc.stdout.fileno()
+    while text.encode("latin-1") not in got and time.monotonic() < end:
+        ready, _, _ = select.select([fd], [], [], 0.1)
+        if ready:
+            chunk = os.read(fd, 4096)
+            if not chunk:
+                break
+            got += chunk
+    return got
+
+
 def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
-        signal_after=None, timeout=30, source=None):
+        signal_after=None, timeout=30, source=None, enter_when=None):
     """command: list, with "{port}" where the slave path goes and "{src}"
-    where the path of `source` (a program text, "{port}" replaced) goes."""
+    where the path of `source` (a program text, "{port}" replaced) goes.
+    enter_when: with enter_after_sent, the output after which Enter is sent
+    (else a second after the simulator's last write)."""
     with tempfile.TemporaryDirectory() as tmp:
         log_path = os.path.join(tmp, "sim.json")
         sim = subprocess.Popen([SIM, "--log", log_path, *sim_args],
@@ -63,10 +81,14 @@ def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
             proc = subprocess.Popen(argv, stdin=subprocess.PIPE if want_stdin else subprocess.DEVNULL,
                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=tmp)
             sim_out = ""
+            early = b""
             if enter_after_sent:
                 line = _readline(sim.stdout, timeout)
                 sim_out += line
-                time.sleep(1.0)  # let the display take the last frame, also on a busy machine
+                if enter_when is not None:
+                    early = _read_until(proc, enter_when, min(timeout, 10))
+                else:
+                    time.sleep(1.0)  # let the display take the last frame
                 proc.stdin.write(b"\n")
                 proc.stdin.flush()
             if signal_after is not None:
@@ -81,7 +103,7 @@ def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
             sim.stdout.close()
         with open(log_path) as f:
             log = json.load(f)
-        return Run(proc.returncode, out.decode("latin-1"), errs.decode("latin-1"),
+        return Run(proc.returncode, (early + out).decode("latin-1"), errs.decode("latin-1"),
                    log, seconds, sim_out)
 
 

@@ -100,6 +100,12 @@ class FirmwareQuery(unittest.TestCase):
                                 r.out)
                 self.assertEqual(r.rx(), [])
 
+    def test_query_with_pass_switch_reports_only_the_firmware(self):
+        src = Source()
+        r = run(compiler("moxletfrosk", "-f", "-p", "-c{port}", src.path), ["--firmware", "6B"])
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(src.read(".err"), b"PASS - firmware MOXLET-FROSK v6.B\n")
+
     def test_simulation_start_on_each_chip(self):
         for chip, (firm, name, _) in CHIPS.items():
             with self.subTest(chip=chip):
@@ -153,14 +159,14 @@ class Displays(unittest.TestCase):
             with self.subTest(args=args):
                 r = run(compiler("moxletjasko", *args, "-c{port}", Source().path),
                         sim + ["--display-baud", "9600", "--send", hexes(f[:10]), "--send", hexes(f[10:])],
-                        enter_after_sent=True)
+                        enter_after_sent=True, enter_when=want)
                 self.assertEqual(r.code, 0, r.err)
                 self.assertIn("\nDebug Display - Press <Enter> to exit...\n\n", r.out)
                 self.assertEqual(r.out.count(want), 1, r.out)
 
     def test_terminal_hex(self):
         r = run(compiler("moxletdunmo", "-s", "-th", "-c{port}", Source().path),
-                ["--downloads", "0", "--send", "48,69,FE"], enter_after_sent=True)
+                ["--downloads", "0", "--send", "48,69,FE"], enter_after_sent=True, enter_when="48 69 fe ")
         self.assertEqual(r.code, 0, r.err)
         self.assertIn("\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n48 69 fe \n", r.out)
 

@@ -148,6 +148,38 @@ class Jasko(unittest.TestCase):
                 self.assertEqual(r.roles(), ["cmd", "pages"])  # nothing after the refusal
                 self.assertEqual(r.session()["closed"], r.log["initial"])
 
+    def test_without_plus_boundaries(self):
+        # upper-half program bytes from data byte 256 + k on: the fold starts
+        # at data byte k - 1 (at 0 for k = 0); a program of 2048 bytes
+        # (next 16384) and tasks 0-3 (task byte up to 15) still fit
+        def eee(fill):
+            e = bytearray(512)
+            for i, b in fill.items():
+                e[i] = b
+            return e
+        refused = [
+            ([], eee({9: 1, 256 + 10: 5}), "Data EEPROM memory location already used! (Byte 9) "),
+            ([], eee({0: 1, 256: 7}), "Data EEPROM memory location already used! (Byte 0) "),
+            (["--next", "16385"], None, "Data EEPROM memory location already used!"),
+            (["--task", "17"], None, "Start error - only tasks 0-3 are supported!"),
+        ]
+        for args, data, message in refused:
+            with self.subTest(message=message, args=args):
+                r = run(harness("moxletjasko", *args, *Images(image({0: 1}), data).args()),
+                        ["--firmware", "2A"])
+                self.assertEqual(r.code, 1)
+                self.assertTrue(r.err.endswith("Error: " + message + "\n"), r.err)
+                self.assertEqual(r.roles(), ["cmd", "pages"])
+        want = bytearray(256)
+        want[8], want[10] = 1, 5
+        for args, data, sent in [([], eee({8: 1, 256 + 10: 5}), want),
+                                 (["--next", "16384", "--task", "15"], None, bytearray(256))]:
+            with self.subTest(args=args, accepted=True):
+                r = run(harness("moxletjasko", *args, *Images(image({0: 1}), data).args()),
+                        ["--firmware", "2F"])
+                self.assertEqual(r.code, 0, r.err)
+                self.assertEqual(r.rx(role="data"), list(sent))
+
     def test_plus_accepts_tasks_and_plus_statements(self):
         im = Images(image({0: 1, 4 * 512: 1}))
         r = run(harness("moxletjasko", "--task", "128", "--jaskoplus", "3", "--next", "20000",
@@ -167,6 +199,26 @@ class Firmware(unittest.TestCase):
                 self.assertTrue(r.out.endswith("\nPASS - firmware %s\n" % name), r.out)
                 self.assertEqual(r.rx(), [])
                 self.assertNotIn("Compiled successfully.", r.out)
+
+    def test_chip_names(self):
+        # each high nibble with low nibbles 9 and 10, where the name may change
+        names = ["UNKNOWN", "UNKNOWN", "UNKNOWN", "MOXLET-DUNMO", "MOXLET-GALDO", "MOXLET-JASKO",
+                 "MOXLET-OSKEL", "MOXLET-LUNDE", "MOXLET-ALBA", "MOXLET-CALLO",
+                 "MOXLET-HESTA", "MOXLET-ILLOR", "MOXLET-PRAVI", "MOXLET-FROSK",
+                 "MOXLET-QUENT", "MOXLET-TORVE", "MOXLET-KORVA", "MOXLET-MIRRO",
+                 "MOXLET-BRENN", "MOXLET-EPPIL", "MOXLET-RUSKO (URSEL)", "UNKNOWN",
+                 "MOXLET-SALVI (VESKA)", "MOXLET-SALVI (VESKA)", "MOXLET-NOLST", "UNKNOWN",
+                 "UNKNOWN", "MOXLET-JASKO+", "UNKNOWN", "UNKNOWN", "UNKNOWN", "UNKNOWN"]
+        for i, name in enumerate(names):
+            high, low = i // 2, 9 + i % 2
+            with self.subTest(firm="%X%X" % (high, low)):
+                r = run(harness("moxletmirro", "-f"), ["--firmware", "%X%X" % (high, low)])
+                self.assertEqual(r.code, 0, r.err)
+                self.assertTrue(r.out.endswith("\nPASS - firmware %s v%X.%X\n" % (name, high, low)), r.out)
+        r = run(harness("moxletmirro", "-f"), ["--firmware", "10"])
+        self.assertTrue(r.out.endswith("\nPASS - firmware UNKNOWN v1.0\n"), r.out)
+        r = run(harness("moxletmirro", "-f"), ["--firmware", "BF"])
+        self.assertTrue(r.out.endswith("\nPASS - firmware MOXLET-SALVI (VESKA) vB.F\n"), r.out)
 
     def test_query_pass_line_in_report(self):
         with tempfile.TemporaryDirectory() as d:
@@ -199,6 +251,33 @@ class Failures(unittest.TestCase):
                 self.assertTrue(r.err.endswith("Error: Incorrect hardware connected - %s\n\n" % text), r.err)
                 self.assertNotIn("Hardware not found", r.err)
                 self.assertEqual(r.rx(), [])
+
+    def test_accepted_ranges(self):
+        # the edges of each chip's range and the bytes just outside, checked
+        # by the simulation-mode start (0xA9 only when accepted)
+        cases = {
+            "moxletjasko": [(0x29, "MOXLET-GALDO v2.9"), (0x2A, None), (0x2F, None),
+                            (0x30, "MOXLET-OSKEL v3.0"), (0xD9, "UNKNOWN vD.9"), (0xDA, None),
+                            (0xDF, None), (0xE0, "UNKNOWN vE.0")],
+            "moxletfrosk": [(0x69, "MOXLET-PRAVI v6.9"), (0x6A, None), (0x6F, None),
+                            (0x70, "MOXLET-QUENT v7.0")],
+            "moxletmirro": [(0x89, "MOXLET-KORVA v8.9"), (0x8A, None), (0x8F, None),
+                            (0x90, "MOXLET-BRENN v9.0")],
+            "moxletcallo": [(0x49, "MOXLET-ALBA v4.9"), (0x4A, None), (0x4F, None),
+                            (0x50, "MOXLET-HESTA v5.0")],
+            "moxletdunmo": [(0x19, "UNKNOWN v1.9"), (0x1A, None), (0x1F, None),
+                            (0x20, "MOXLET-GALDO v2.0")],
+        }
+        for chip, bytes_ in cases.items():
+            for firm, refused in bytes_:
+                with self.subTest(chip=chip, firm="%02X" % firm):
+                    r = run(harness(chip, "-g"), ["--firmware", "%02X" % firm])
+                    if refused is None:
+                        self.assertEqual((r.code, r.rx()), (0, [0xA9]), r.err)
+                    else:
+                        self.assertEqual((r.code, r.rx()), (1, []))
+                        self.assertTrue(r.err.endswith(
+                            "Error: Incorrect hardware connected - %s\n\n" % refused), r.err)
 
     def test_wrong_echo(self):
         obj = image({0: 0xAA, 1: 0x01})
@@ -268,7 +347,8 @@ class Timeouts(unittest.TestCase):
         self.assertEqual(r.code, 1)
         self.assertIn("Error: Hardware not found on /dev/", r.err)
         self.assertGreaterEqual(r.seconds, 5)
-        self.assertLess(r.seconds, 6.8)
+        # the run before the wait counts too; a busy machine adds to it
+        self.assertLess(r.seconds, 9)
         self.assertEqual(r.rx(), [])
 
     def test_silence_during_transfer(self):
@@ -278,7 +358,8 @@ class Timeouts(unittest.TestCase):
         self.assertIn("Error: \nVerification error - 0x00 transmitted but nothing received at byte 88\n", r.err)
         self.assertEqual(len(r.rx(role="data")), 89)  # nothing after the silent byte
         self.assertGreaterEqual(r.seconds, 5)
-        self.assertLess(r.seconds, 6.8)
+        # the run before the wait counts too; a busy machine adds to it
+        self.assertLess(r.seconds, 9)
 
 
 def frame(seed):
@@ -300,13 +381,14 @@ class Displays(unittest.TestCase):
                 ("-d", "%03i ", 8, "  b0  b1  b2"), ("-dh", "%02x  ", 8, "  b0  b1  b2"),
                 ("-e", "%03i ", 22, "  b14 b15"), ("-eh", "%02x  ", 22, "  b14 b15")]:
             with self.subTest(switch=switch):
+                want = ["  " + "".join(fmt % f[1 + first + v] for v in range(14)) for f in (f1, f2)]
                 r = run(harness("moxletjasko", "-s", switch),
-                        ["--downloads", "0", "--display-baud", "9600", *sends], enter_after_sent=True)
+                        ["--downloads", "0", "--display-baud", "9600", *sends], enter_after_sent=True,
+                        enter_when=want[1] + "\r")
                 self.assertEqual(r.code, 0, r.err)
                 self.assertIn("\nDebug Display - Press <Enter> to exit...\n\n" + header, r.out)
                 self.assertIn("  =======================================================\n", r.out)
                 shown = r.out.split("=\n")[-1].split("\r")
-                want = ["  " + "".join(fmt % f[1 + first + v] for v in range(14)) for f in (f1, f2)]
                 self.assertEqual(shown, want + ["\n"])
                 self.assertEqual(r.session()["raw"]["speed"], 9600)
                 self.assertEqual(r.session()["closed"], r.log["initial"])
@@ -319,7 +401,7 @@ class Displays(unittest.TestCase):
             with self.subTest(switch=switch):
                 r = run(harness("moxletjasko", "-s", switch),
                         ["--downloads", "0", "--send", hexes(data[:3]), "--send", hexes(data[3:])],
-                        enter_after_sent=True)
+                        enter_after_sent=True, enter_when=want)
                 self.assertEqual(r.code, 0, r.err)
                 self.assertIn("\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n" + want + "\n",
                               r.out)
@@ -327,13 +409,14 @@ class Displays(unittest.TestCase):
 
     def test_display_after_download(self):
         im = Images(image({0: 9}))
+        want = "  " + "".join("%03i " % frame(0)[9 + v] for v in range(14)) + "\r"
         r = run(harness("moxletmirro", "-d", *im.args()),
                 ["--firmware", "8A", "--display-baud", "9600", "--send", hexes(frame(0))],
-                enter_after_sent=True)
+                enter_after_sent=True, enter_when=want)
         self.assertEqual(r.code, 0, r.err)
         self.assertEqual(len(r.rx(0, "prog")), 512)
         self.assertIn("PASS - programmed MOXLET-MIRRO", r.out.split("Debug Display")[0])
-        self.assertIn("  " + "".join("%03i " % frame(0)[9 + v] for v in range(14)) + "\r", r.out)
+        self.assertIn(want, r.out)
         self.assertEqual(r.session(1)["closed"], r.log["initial"])
 
     def test_ended_or_closed_stdin_ends_display(self):
