@@ -33,6 +33,8 @@ CASES = [
     ("NUL bytes in a comment", b"b0 = 1 '" + b"\0" * 200000 + b"\nb1 = ?\n", 1,
         "line# 2, col# 5\n\nError: Illegal character: ('?' (0x3F))"),
     ("NUL bytes in a backquote comment", b"`" + b"\0" * 200000 + b"\nb0 = 1\n", 0, "Compiled successfully."),
+    ("NUL bytes in a string", b'lookup b0, ("' + b"\0" * 200000 + b'"), b1\n', 1,
+        "String constant too long!"),
     ("first line of NUL bytes", b"\0" * 200000 + b"\n", 1,
         "line# 1, col# 0\n\nError: Illegal character: ('^@' (0x00))"),
 ]
@@ -70,7 +72,8 @@ with tempfile.TemporaryDirectory() as tmp:
     # Four times the length: linear is about 4 times the time, square 16.
     for what, line, n in (("long line", lambda n: b"b0 = 1 '" + b"x" * n + b"\n", 1 << 18),
                           ("comment of NUL bytes", lambda n: b"b0 = 1 '" + b"\0" * n + b"\n", 1 << 15),
-                          ("line of NUL bytes", lambda n: b"\0" * n + b"\n", 1 << 15)):
+                          ("line of NUL bytes", lambda n: b"\0" * n + b"\n", 1 << 15),
+                          ("string of NUL bytes", lambda n: b'lookup b0, ("' + b"\0" * n + b'"), b1\n', 1 << 15)):
         short, long_ = best_time(COMPILERS[0], line(n), tmp), best_time(COMPILERS[0], line(4 * n), tmp)
         if long_ > 0.05 and long_ > 9 * short:
             print(f"FAIL {what}: {n} bytes in {short:.3f} s, {4 * n} in {long_:.3f} s (grows with the square)")
