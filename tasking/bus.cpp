@@ -194,18 +194,26 @@ void keyled(NODEP kw, NODEP x)
 
 // ---------------------------------------------------------------- i2c
 
-void i2c_read_begin(NODEP kw, NODEP addr)
+// What i2c read and write share: the refusal, the note, the simulation
+// word ("_1" without an address) and the escape.
+static void i2c_head(NODEP kw, NODEP addr, const char *word, int sub)
 {
     refuse_on_dunmo();
     bug_2c_note(kw);
     ass_line(kw);
+    ass_text(word);
     if (addr) {
-        ass_text("\treadi2c\t");
+        ass_text("\t");
         ass_convar(addr);
     } else {
-        ass_text("\treadi2c_1\t");
+        ass_text("_1\t");
     }
-    escape(kw, SUB_I2CREAD);
+    escape(kw, sub);
+}
+
+void i2c_read_begin(NODEP kw, NODEP addr)
+{
+    i2c_head(kw, addr, "\treadi2c", SUB_I2CREAD);
     if (addr) {
         emit_bit(1);
         emit_convar(addr);
@@ -216,16 +224,7 @@ void i2c_read_begin(NODEP kw, NODEP addr)
 
 void i2c_write_begin(NODEP kw, NODEP addr)
 {
-    refuse_on_dunmo();
-    bug_2c_note(kw);
-    ass_line(kw);
-    if (addr) {
-        ass_text("\twritei2c\t");
-        ass_convar(addr);
-    } else {
-        ass_text("\twritei2c_1\t");
-    }
-    escape(kw, SUB_I2CWRITE);
+    i2c_head(kw, addr, "\twritei2c", SUB_I2CWRITE);
     // The address is the first element of the one list of output items.
     if (addr) {
         emit_convar(addr);
