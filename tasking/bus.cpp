@@ -71,6 +71,24 @@ void infrain2(NODEP kw)
     emit_bits(VAR_B13, VAR_LEN());
 }
 
+// The time-out of irin and kbin: without one, the no-time-out constant and
+// the command's own address; with one, its value and the label to go to,
+// or a hole for the end of the statement (returned; -1 when none).
+static long timeout_fields(NODEP t, NODEP label, long start)
+{
+    if (!t) {
+        emit_const_bits(NO_TIMEOUT);
+        emit_self(start);
+        return -1;
+    }
+    emit_convar(t);
+    if (label) {
+        emit_label(label);
+        return -1;
+    }
+    return end_hole();
+}
+
 void irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
 {
     ass_line(kw);
@@ -89,15 +107,7 @@ void irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
     emit_convar_pin_in(pin);
     ass_text("\t");
     ass_var(v);
-    long hole = -1;
-    if (!t) {
-        emit_const_bits(NO_TIMEOUT);
-        emit_self(start);
-    } else {
-        emit_convar(t);
-        if (label) emit_label(label);
-        else hole = end_hole();
-    }
+    const long hole = timeout_fields(t, label, start);
     emit_var(v);
     if (hole >= 0) fill_end(hole);
 }
@@ -150,15 +160,7 @@ void kbin(NODEP kw, NODEP t, NODEP label, NODEP v, bool hash)
     ass_var(v);
     const long start = next;
     escape(kw, SUB_KBIN);
-    long hole = -1;
-    if (!t) {
-        emit_const_bits(NO_TIMEOUT);
-        emit_self(start);
-    } else {
-        emit_convar(t);
-        if (label) emit_label(label);
-        else hole = end_hole();
-    }
+    const long hole = timeout_fields(t, label, start);
     emit_bit(0);
     emit_bit(hash);
     emit_var(v);
