@@ -102,22 +102,36 @@ int handshake_tail(const link_row_s &row, uint8_t firm)
 
 }  // namespace
 
-void link_check_stop()
+namespace {
+
+// What an interruption leaves undone, for its report; the displays name
+// themselves, the handshake and the transfers go by the run's kind.
+const char *interrupted_message = nullptr;
+
+}  // namespace
+
+void link_check_stop(const char *message)
 {
+    if (message) interrupted_message = message;
     if (!port_stop_requested()) return;
     port_close();
+    errno = 0;
+    if (interrupted_message) err("%s", interrupted_message);
+    else if (firmware_only == 1) err("Interrupted - firmware check not completed!");
+    else err("Interrupted - download not completed!");
     die(1);
 }
 
 int openSerialPort(const std::string &device)
 {
+    interrupted_message = nullptr;
     return port_open(device, LINE_BAUD);
 }
 
 int closeSerialPort()
 {
     port_close();
-    if (port_stop_requested()) die(1);
+    link_check_stop();
     return 0;
 }
 
