@@ -41,7 +41,7 @@ def main():
                 if "/" in m.group(1) and top in banned:
                     faults.append(f"{path.relative_to(root)}:{number}: "
                                   f"{layer}/ may not include {m.group(1)}")
-    for f in faults:
+    for f in sorted(faults):
         print(f)
     if faults:
         print(f"{len(faults)} include(s) across the layers")
