@@ -65,7 +65,7 @@ struct link_reporter_s {
     // One failure report; errno still holds the failure's cause (0: none).
     void (*error)(const char *text);
     // Ends the run (a stop request, a failure the link cannot return from).
-    [[noreturn]] void (*stop)(int code);
+    void (*stop)(int code);
 };
 void link_set_reporter(const link_reporter_s &reporter);
 

@@ -15,7 +15,7 @@ void plain_error(const char *text)
     std::fputs(text, stderr);
 }
 
-[[noreturn]] void plain_stop(int code)
+void plain_stop(int code)
 {
     std::exit(code);
 }
@@ -26,7 +26,8 @@ link_reporter_s reporter {plain_error, plain_stop};
 
 void link_set_reporter(const link_reporter_s &r)
 {
-    reporter = r;
+    reporter.error = r.error ? r.error : plain_error;
+    reporter.stop = r.stop ? r.stop : plain_stop;
 }
 
 void link_err(const char *fmt, ...)
@@ -49,4 +50,5 @@ void link_err(const char *fmt, ...)
 void link_stop(int code)
 {
     reporter.stop(code);
+    std::exit(code); // a stop that returned still ends the run
 }
