@@ -107,10 +107,11 @@ void link_check_stop();
 int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd);
 // The 256 data bytes of `mem2` into `memd` in send order.
 void correctDataArray(const uint8_t *mem2, uint8_t *memd);
-// The older firmware of row.fold: refuses what it cannot take (the
-// program's bit count, its task byte, statements only the newer chip has)
-// and folds data bytes 256-511 of `mem2` down onto 0-255. 1, or -1 after a
-// reported refusal.
+// For a download to the older firmware of row.fold (the handshake set
+// fixjaskonotplus): refuses what it cannot take (the program's bit count,
+// its task byte, statements only the newer chip has) and folds data bytes
+// 256-511 of `mem2` down onto 0-255. 1 (also for a row without a fold), or
+// -1 after a reported refusal.
 int fold_data_image(const link_row_s &row, long program_bits, uint8_t task,
                     int plus_statements, uint8_t *mem2);
 
