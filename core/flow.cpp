@@ -1,19 +1,13 @@
-// Control flow of the tasking family. Forward jumps are holes of ADR_LEN
-// bits (inc_next) filled with insert_bits once the target is known; every
-// table is checked before anything is stored in it.
-#include "tasking/flow.h"
+// Control flow of every family. Forward jumps are holes of ADR_LEN bits
+// (inc_next) filled with insert_bits once the target is known; every table
+// is checked before anything is stored in it.
+#include "core/flow.h"
 
+#include "core/family.h"
 #include "core/tokpak.h"
-#include "tasking/forms.h"
 
-enum {
-    CODE_ASSIGN = 10, CODE_ESCAPE13 = 13, CODE_GOSUB = 14, CODE_NEXT = 23, CODE_IF = 24,
-    CODE_GOTO = 25, CODE_BRANCH = 26, CODE_RETURN = 27,
-};
-enum { SUB_RESET = 6, SUB_END = 7, SUB_BRANCH = 0 };
 enum { JOIN_LAST = 0, JOIN_AND = 2, JOIN_OR = 3 };
 enum { CMP_EQ = 4, CMP_GE = 6, CMP_LE = 5 };
-enum { VAR_BPTR = 121, VAR_BPTRINC = 123, VAR_BPTRDEC = 125 };
 
 int ongosub[ONGOSUB_LABELS + 1];
 int ongosub_idx;
@@ -40,6 +34,7 @@ long ongosub_hole;
 int ongosub_number;
 
 int A() { return ADR_LEN(); }
+const stmt_codes &C() { return *family.codes; }
 int negated(int code) { return 7 - code; }
 int code_of(NODEP cmp) { return static_cast<int>(cmp->n_val.l); }
 
@@ -62,7 +57,7 @@ void cmp_field(int join, int code)
 
 void gosub_room()
 {
-    if (next_gosub > GOSUB_LAST) yyerror("Only 255 gosub commands allowed!");
+    if (next_gosub > tgt->gosub_last) yyerror(tgt->gosub_full);
 }
 
 // Takes the next gosub number for a subroutine that returns to `back`.
@@ -122,7 +117,7 @@ void block_room(NODEP at)
 // The end of the branch before: a goto to the end of the block.
 void block_end_jump(long line)
 {
-    emit_code(line, CODE_GOTO);
+    emit_code(line, C().go_to);
     ENDIF_A &e = level();
     e.add[++e.pointer] = static_cast<int>(hole());
 }
@@ -149,24 +144,6 @@ void block_close()
     --endif_idx;
 }
 
-const char *pointer_name(uint32_t code)
-{
-    switch (code) {
-    case VAR_BPTRDEC: return "@bptrdec";
-    case VAR_BPTRINC: return "@bptrinc";
-    case VAR_BPTR: return "@bptr";
-    default: return nullptr;
-    }
-}
-
-void no_pointer(NODEP var, const char *what)
-{
-    if (const char *p = pointer_name(var->n_val.l)) {
-        std::string msg = std::string(p) + " cannot be used as " + what + " variable!";
-        yyerror(msg.c_str());
-    }
-}
-
 void ass_code(int code)
 {
     ass_text("\t");
@@ -182,7 +159,7 @@ void flow_goto(NODEP kw, NODEP lab)
     ass_line(kw);
     ass_text("\tgoto\t");
     ass_label(lab);
-    emit_cmd(kw, CODE_GOTO);
+    emit_cmd(kw, C().go_to);
     emit_label(lab);
 }
 
@@ -193,8 +170,8 @@ void flow_gosub(NODEP kw, NODEP lab)
     ass_line(kw);
     ass_text("\tgosub\t");
     ass_label(lab);
-    emit_cmd(kw, CODE_GOSUB);
-    emit_bits(static_cast<uint32_t>(n), 8);
+    emit_cmd(kw, C().gosub);
+    emit_bits(static_cast<uint32_t>(n), tgt->GOSUB_LEN);
     emit_label(lab);
     gosub_store(n, next);
 }
@@ -203,17 +180,14 @@ void flow_return(NODEP kw)
 {
     ass_line(kw);
     ass_text("\treturn\t");
-    emit_cmd(kw, CODE_RETURN);
+    emit_cmd(kw, C().ret);
 }
 
 void flow_end(NODEP kw)
 {
     ass_line(kw);
     ass_text("\tend");
-    // JASKO stops the timer first: the pokesfr of 0 to register 24.
-    if (tgt->is(moxletjasko)) sfr_write(kw->n_lineno, operand::k(24), operand::k(0));
-    emit_cmd(kw, CODE_ESCAPE13);
-    emit_bits(SUB_END, 3);
+    family.end_fields(kw);
 }
 
 void flow_stop(NODEP kw)
@@ -221,7 +195,7 @@ void flow_stop(NODEP kw)
     ass_line(kw);
     ass_text("\tstop");
     const long self = next;
-    emit_cmd(kw, CODE_GOTO);
+    emit_cmd(kw, C().go_to);
     emit_bits(static_cast<uint32_t>(self), A());
 }
 
@@ -229,18 +203,17 @@ void flow_reset(NODEP kw)
 {
     ass_line(kw);
     ass_text("\treset");
-    emit_cmd(kw, CODE_ESCAPE13);
-    emit_bits(SUB_RESET, 3);
+    family.reset_fields(kw);
 }
 
 void branch_begin(NODEP kw, NODEP index)
 {
-    bug_2c_note(kw);
+    family.list_note(kw);
     ass_line(kw);
     ass_text("\tbranch\t");
     ass_convar(index);
-    emit_cmd(kw, CODE_BRANCH);
-    emit_bits(SUB_BRANCH, ANY_LEN());
+    emit_cmd(kw, C().branch);
+    emit_bits(static_cast<uint32_t>(C().branch_sub), ANY_LEN());
     emit_convar(index);
 }
 
@@ -266,7 +239,7 @@ void branch_end()
 void ongosub_begin(NODEP on, NODEP index, NODEP gosub)
 {
     free_node(gosub);
-    bug_2c_note(on);
+    family.list_note(on);
     gosub_room();
     ongosub_number = next_gosub;
     ass_line(on);
@@ -274,7 +247,7 @@ void ongosub_begin(NODEP on, NODEP index, NODEP gosub)
     ass_convar(index);
     ongosub_idx = 0;
     saveline = on->n_lineno;
-    emit_cmd(on, CODE_GOTO);
+    emit_cmd(on, C().go_to);
     ongosub_hole = hole();
     ongosub[0] = static_cast<int>(ongosub_hole);
     branch_index = index;
@@ -288,16 +261,16 @@ void ongosub_label(NODEP lab)
     ass_line(lab);
     ass_text("\tongosub_1\t");
     ass_label(lab);
-    emit_code(saveline, CODE_GOSUB);
-    emit_bits(static_cast<uint32_t>(ongosub_number), 8);
+    emit_code(saveline, C().gosub);
+    emit_bits(static_cast<uint32_t>(ongosub_number), tgt->GOSUB_LEN);
     emit_label(lab);
 }
 
 void ongosub_end()
 {
     fill(ongosub_hole);
-    emit_code(saveline, CODE_BRANCH);
-    emit_bits(SUB_BRANCH, ANY_LEN());
+    emit_code(saveline, C().branch);
+    emit_bits(static_cast<uint32_t>(C().branch_sub), ANY_LEN());
     emit_convar(branch_index);
     branch_index = nullptr;
     for (int k = 1; k <= ongosub_idx; ++k) {
@@ -320,7 +293,7 @@ void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit
     free_node(step_kw);
     const bool down = minus != nullptr;
     free_node(minus);
-    no_pointer(var, "for");
+    family.pointer_check(var, down ? PTR_FOR_DOWN : step ? PTR_FOR_STEP : PTR_FOR);
     if (loop_idx / FOR_RECORD >= FOR_LIMIT || loop_idx + FOR_RECORD > LOOP_STACK_SIZE)
         yyerror("For...next loop nesting limit exceeded.");
     exit_open(EXIT_FOR, kw);
@@ -354,7 +327,7 @@ void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit
     loop_stack[loop_idx++] = dup_node(var, 0);
     loop_stack[loop_idx++] = step;
 
-    emit_cmd(kw, CODE_ASSIGN);
+    emit_cmd(kw, C().assign);
     emit_convar(start);
     emit_var(var);
 
@@ -367,7 +340,7 @@ void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit
 // touched, NEXT needs an open FOR as its innermost loop.
 void next_end(NODEP kw, NODEP var)
 {
-    if (var) no_pointer(var, "next");
+    if (var) family.pointer_check(var, PTR_NEXT);
     if (loop_idx < FOR_RECORD || exit_idx == 0 || exit_array[exit_idx].kind != EXIT_FOR)
         yyerror("Next without For");
     const int base = loop_idx - FOR_RECORD;
@@ -388,7 +361,7 @@ void next_end(NODEP kw, NODEP var)
     for (int i = base; i < loop_idx; ++i) loop_stack[i] = nullptr;
     loop_idx = base;
 
-    emit_cmd(kw, CODE_NEXT);
+    emit_cmd(kw, C().next);
     emit_convar(step);
     emit_var(v);
     emit_bit(back->n_tok == 1 ? 1 : 0);
@@ -408,7 +381,7 @@ void exit_loop(NODEP kw)
     ass_line(kw);
     ass_text("\texit\t");
     ass_number(exit_idx);
-    emit_cmd(kw, CODE_GOTO);
+    emit_cmd(kw, C().go_to);
     exit_hole();
 }
 
@@ -446,7 +419,7 @@ void if_begin(NODEP kw)
     current_val = 0;
     andor_flag = 0;
     if_line = kw->n_lineno;
-    emit_cmd(kw, CODE_IF);
+    emit_cmd(kw, C().if_cmd);
 }
 
 void if_join(NODEP cmp, NODEP andor, int join)
@@ -509,13 +482,13 @@ void if_then_gosub(NODEP cmp, NODEP then, NODEP gosub, NODEP lab)
     } else {
         cmp_field(JOIN_LAST, code);
         const long call = hole();
-        emit_code(if_line, CODE_GOTO);
+        emit_code(if_line, C().go_to);
         over = hole();
         fill(call);
     }
-    emit_code(if_line, CODE_GOSUB);
-    emit_bits(static_cast<uint32_t>(n), 8);
-    const long back = next + A();
+    emit_code(if_line, C().gosub);
+    emit_bits(static_cast<uint32_t>(n), tgt->GOSUB_LEN);
+    const long back = bit_move(next, A());
     insert_bits(over, static_cast<uint32_t>(back), A());
     gosub_store(n, back);
     emit_label(lab);
@@ -536,7 +509,7 @@ void if_then_block(NODEP cmp, NODEP then)
         if_push(hole());
     } else {
         const long body = hole();
-        emit_code(if_line, CODE_GOTO);
+        emit_code(if_line, C().go_to);
         if_push(hole());
         fill(body);
     }
@@ -553,7 +526,7 @@ void elseif_begin(NODEP kw, bool else_if)
     ass_line(kw);
     ass_text("\telseif\t");
     insert_bits(h, static_cast<uint32_t>(next), A());
-    emit_cmd(kw, CODE_IF);
+    emit_cmd(kw, C().if_cmd);
 }
 
 // ELSEIF writes the negated condition: its false jump goes to the next
@@ -593,7 +566,7 @@ void else_block(NODEP kw)
     ass_line(kw);
     ass_text("\telse\t");
     ass_number(endif_u[endif_idx]);
-    emit_cmd(kw, CODE_GOTO);
+    emit_cmd(kw, C().go_to);
     if_push(hole());
     fill(h);
 }
@@ -614,8 +587,7 @@ void endif_block(NODEP kw, bool end_if)
 void select_begin(NODEP kw, NODEP casekw, NODEP var)
 {
     const uint32_t code = var->n_val.l;
-    if (code == VAR_BPTRDEC) yyerror("@bptrdec cannot be used as for variable!");
-    if (code == VAR_BPTRINC) yyerror("@bptrinc cannot be used as for variable!");
+    family.pointer_check(var, PTR_SELECT);
     check_var(var);
     if (endif_idx >= BLOCK_LIMIT) yyerror("If nesting limit (20) exceeded");
     block_open(casekw ? casekw : var, 2);
@@ -650,7 +622,7 @@ void case_begin(NODEP kw)
         block_end_jump(case_line);
         fill(h);
     }
-    emit_cmd(kw, CODE_IF);
+    emit_cmd(kw, C().if_cmd);
 }
 
 void case_op(NODEP op, NODEP value)
@@ -717,7 +689,7 @@ void case_list_end()
 {
     cmp_field(JOIN_LAST, case_list_flag ? CMP_LE : CMP_EQ);
     const long body = hole();
-    emit_code(saveline, CODE_GOTO);
+    emit_code(saveline, C().go_to);
     if_push(hole());
     fill(body);
 }
@@ -758,7 +730,7 @@ void do_begin(NODEP kw)
 // Only a DO with a condition writes a command.
 void do_code()
 {
-    emit_code(do_line, CODE_IF);
+    emit_code(do_line, C().if_cmd);
 }
 
 void do_plain()
@@ -784,13 +756,13 @@ void loop_begin(NODEP kw)
     ass_text("\t");
     current_val = 2;
     if (do_idx == 0 || exit_idx == 0 || exit_array[exit_idx].kind != EXIT_DO) yyerror("Loop without Do");
-    emit_cmd(kw, CODE_IF);
+    emit_cmd(kw, C().if_cmd);
 }
 
 // A LOOP without a condition is a goto: code 24 becomes 25.
 void loop_plain()
 {
-    insert_bits(next - 1, 1, 1);
+    insert_bits(bit_move(next, -1), 1, 1);
 }
 
 void loop_cond_end()
@@ -836,7 +808,14 @@ void chain_term(NODEP cmp, bool negate)
     do_shift = negate ? negated(code) : code;
 }
 
-void port_refused(NODEP port, bool portc)
+// ---------------------------------------------------------------- positions
+
+long bit_move(long at, int n)
 {
-    yyerror(portc ? "'portc' command not supported by this chip!" : "'porta' command not supported by this chip!");
+    const long skip = tgt->skip_bit;
+    const long to = at + n;
+    if (skip < 0) return to;
+    if (n > 0 && at < skip && to >= skip) return to + 8;
+    if (n < 0 && at >= skip + 8 && to < skip + 8) return to - 8;
+    return to;
 }
