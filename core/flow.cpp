@@ -414,12 +414,17 @@ NODEP log_compare(NODEP var, NODEP op, NODEP value)
 
 void if_begin(NODEP kw)
 {
+    if_head(kw, "\tif\t", C().if_cmd);
+}
+
+void if_head(NODEP kw, const char *word, int code)
+{
     ass_line(kw);
-    ass_text("\tif\t");
+    ass_text(word);
     current_val = 0;
     andor_flag = 0;
     if_line = kw->n_lineno;
-    emit_cmd(kw, C().if_cmd);
+    emit_cmd(kw, code);
 }
 
 void if_join(NODEP cmp, NODEP andor, int join)
@@ -517,6 +522,11 @@ void if_then_block(NODEP cmp, NODEP then)
 
 void elseif_begin(NODEP kw, bool else_if)
 {
+    elseif_head(kw, else_if, "\telseif\t", C().if_cmd);
+}
+
+void elseif_head(NODEP kw, bool else_if, const char *word, int code)
+{
     if (endif_idx == 0 || if_idx == 0 || level().select != 0)
         yyerror(else_if ? "Else if without If" : "Elseif without If");
     if (level().elseptr) yyerror("Endif must follow Else");
@@ -524,9 +534,9 @@ void elseif_begin(NODEP kw, bool else_if)
     const long h = if_pop();
     block_end_jump(kw->n_lineno);
     ass_line(kw);
-    ass_text("\telseif\t");
+    ass_text(word);
     insert_bits(h, static_cast<uint32_t>(next), A());
-    emit_cmd(kw, C().if_cmd);
+    emit_cmd(kw, code);
 }
 
 // ELSEIF writes the negated condition: its false jump goes to the next

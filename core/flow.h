@@ -71,6 +71,9 @@ NODEP on_off(NODEP np, int value);
 NODEP log_compare(NODEP var, NODEP op, NODEP value);
 
 void if_begin(NODEP kw);
+// The head of IF with the family's own simulation word and code (the port
+// forms); a family writes any selector after it.
+void if_head(NODEP kw, const char *word, int code);
 void if_join(NODEP cmp, NODEP andor, int join);
 void if_then_goto(NODEP cmp, NODEP then, NODEP go, NODEP lab);
 void if_then_exit(NODEP cmp, NODEP then, NODEP ex);
@@ -79,6 +82,7 @@ void if_then_block(NODEP cmp, NODEP then);
 
 // ELSEIF ("else if" when else_if): the level checks and the jumps.
 void elseif_begin(NODEP kw, bool else_if);
+void elseif_head(NODEP kw, bool else_if, const char *word, int code);
 void elseif_join(NODEP cmp, NODEP andor, int join);
 void elseif_then(NODEP cmp, NODEP then);
 void else_block(NODEP kw);
