@@ -30,18 +30,25 @@ static void const_element(uint32_t k, int op)
     op_field(op);
 }
 
-void assign_plain(NODEP let, NODEP dest, NODEP eq, NODEP value)
+// The common part of both assignments: word, destination and value in the
+// simulation text, then code, cv(value), var(destination).
+static void assign_head(NODEP let, NODEP dest, NODEP value, const char *word, int code)
 {
-    free_node(eq);
     family.store_begin(dest, STORE_ASSIGN);
     ass_line(let ? let : dest);
-    ass_text("\tassign\t");
+    ass_text(word);
     ass_var(dest);
     ass_text("\t");
     ass_convar(value);
-    maths_code(let, dest, C().assign);
+    maths_code(let, dest, code);
     emit_convar(value);
     emit_var(dest);
+}
+
+void assign_plain(NODEP let, NODEP dest, NODEP eq, NODEP value)
+{
+    free_node(eq);
+    assign_head(let, dest, value, "\tassign\t", C().assign);
     family.store_end();
 }
 
@@ -49,15 +56,7 @@ void assign_negated(NODEP let, NODEP dest, NODEP eq, NODEP minus, NODEP value)
 {
     free_node(eq);
     free_node(minus);
-    family.store_begin(dest, STORE_ASSIGN);
-    ass_line(let ? let : dest);
-    ass_text("\tassign_1\t");
-    ass_var(dest);
-    ass_text("\t");
-    ass_convar(value);
-    maths_code(let, dest, C().maths);
-    emit_convar(value);
-    emit_var(dest);
+    assign_head(let, dest, value, "\tassign_1\t", C().maths);
     op_field(OP_LOAD_NEG);
     emit_bit(0);
     family.store_end();
@@ -460,20 +459,12 @@ void look_begin(NODEP kw, NODEP value, bool down)
 
 void look_item(NODEP item, bool first)
 {
-    if (!first) emit_bit(1);
-    if (item->n_tok == T_STRING) {
-        emit_string_items(item, "\tlook_d\t", true);
-        return;
-    }
-    ass_line(item);
-    ass_text("\tlook_d\t");
-    ass_convar(item);
-    emit_convar(item);
+    list_item(item, first, "\tlook_d\t");
 }
 
 void look_close()
 {
-    emit_bit(0);
+    list_end();
 }
 
 void look_end(NODEP var)

@@ -69,3 +69,21 @@ void emit_string_items(NODEP item, const char *word, bool sep, void (*after)())
     }
     free_node(item);
 }
+
+void list_item(NODEP item, bool first, const char *word)
+{
+    if (!first) emit_bit(1);
+    if (item->n_tok == T_STRING) {
+        emit_string_items(item, word, true);
+        return;
+    }
+    ass_line(item);
+    ass_text(word);
+    ass_convar(item);
+    emit_convar(item);
+}
+
+void list_end()
+{
+    emit_bit(0);
+}

@@ -39,3 +39,10 @@ void chain_end();
 // code) and written as 1:1 word(c); with `sep`, 1:1 stands between two
 // characters; `after`, when given, follows each character. Frees the node.
 void emit_string_items(NODEP item, const char *word, bool sep, void (*after)() = nullptr);
+
+// One item of a constant or variable list (lookup, i2c data): 1:1 before
+// every item but the first, then cv(item) on a simulation line `word`; a
+// string gives one item per character.
+void list_item(NODEP item, bool first, const char *word);
+// The list's closing 1:0.
+void list_end();

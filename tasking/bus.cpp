@@ -251,20 +251,12 @@ void i2cin_item(NODEP v, bool first)
 
 void i2c_item(NODEP item, bool first)
 {
-    if (!first) emit_bit(1);
-    if (item->n_tok == T_STRING) {
-        emit_string_items(item, "\ti2c_d\t", true);
-        return;
-    }
-    ass_line(item);
-    ass_text("\ti2c_d\t");
-    ass_convar(item);
-    emit_convar(item);
+    list_item(item, first, "\ti2c_d\t");
 }
 
 void i2c_list_end()
 {
-    emit_bit(0);
+    list_end();
 }
 
 void i2c_setup_off(NODEP kw)
