@@ -38,14 +38,6 @@ const stmt_codes &C() { return *family.codes; }
 int negated(int code) { return 7 - code; }
 int code_of(NODEP cmp) { return static_cast<int>(cmp->n_val.l); }
 
-long hole()
-{
-    long at = next;
-    inc_next(A());
-    return at;
-}
-
-void fill(long at) { insert_bits(at, static_cast<uint32_t>(next), A()); }
 
 void cmp_field(int join, int code)
 {
@@ -76,14 +68,14 @@ void exit_room(NODEP at)
 void exit_hole()
 {
     EXIT_A &e = exit_array[exit_idx];
-    e.add[++e.pointer] = static_cast<int>(hole());
+    e.add[++e.pointer] = static_cast<int>(adr_hole());
 }
 
 // Fills the pending EXITs of the innermost loop and closes its level.
 void exit_close()
 {
     EXIT_A &e = exit_array[exit_idx];
-    for (int i = e.pointer; i >= 1; --i) fill(e.add[i]);
+    for (int i = e.pointer; i >= 1; --i) adr_fill(e.add[i]);
     e.pointer = 0;
     --exit_idx;
 }
@@ -119,7 +111,7 @@ void block_end_jump(long line)
 {
     emit_code(line, C().go_to);
     ENDIF_A &e = level();
-    e.add[++e.pointer] = static_cast<int>(hole());
+    e.add[++e.pointer] = static_cast<int>(adr_hole());
 }
 
 void block_open(NODEP at, int select)
@@ -137,9 +129,9 @@ void block_open(NODEP at, int select)
 
 void block_close()
 {
-    fill(if_pop());
+    adr_fill(if_pop());
     ENDIF_A &e = level();
-    for (int i = e.pointer; i >= 1; --i) fill(e.add[i]);
+    for (int i = e.pointer; i >= 1; --i) adr_fill(e.add[i]);
     e.pointer = 0;
     --endif_idx;
 }
@@ -248,7 +240,7 @@ void ongosub_begin(NODEP on, NODEP index, NODEP gosub)
     ongosub_idx = 0;
     saveline = on->n_lineno;
     emit_cmd(on, C().go_to);
-    ongosub_hole = hole();
+    ongosub_hole = adr_hole();
     ongosub[0] = static_cast<int>(ongosub_hole);
     branch_index = index;
 }
@@ -268,7 +260,7 @@ void ongosub_label(NODEP lab)
 
 void ongosub_end()
 {
-    fill(ongosub_hole);
+    adr_fill(ongosub_hole);
     emit_code(saveline, C().branch);
     emit_bits(static_cast<uint32_t>(C().branch_sub), ANY_LEN());
     emit_convar(branch_index);
@@ -483,13 +475,13 @@ void if_then_gosub(NODEP cmp, NODEP then, NODEP gosub, NODEP lab)
     long over;
     if (!andor_flag) {
         cmp_field(JOIN_LAST, negated(code));
-        over = hole();
+        over = adr_hole();
     } else {
         cmp_field(JOIN_LAST, code);
-        const long call = hole();
+        const long call = adr_hole();
         emit_code(if_line, C().go_to);
-        over = hole();
-        fill(call);
+        over = adr_hole();
+        adr_fill(call);
     }
     emit_code(if_line, C().gosub);
     emit_bits(static_cast<uint32_t>(n), tgt->GOSUB_LEN);
@@ -511,12 +503,12 @@ void if_then_block(NODEP cmp, NODEP then)
     block_open(then, 0);
     free_node(then);
     if (!andor_flag) {
-        if_push(hole());
+        if_push(adr_hole());
     } else {
-        const long body = hole();
+        const long body = adr_hole();
         emit_code(if_line, C().go_to);
-        if_push(hole());
-        fill(body);
+        if_push(adr_hole());
+        adr_fill(body);
     }
 }
 
@@ -562,7 +554,7 @@ void elseif_then(NODEP cmp, NODEP then)
     ass_text("\tthen\t");
     cmp_field(JOIN_LAST, negated(code_of(cmp)));
     free_node(cmp);
-    if_push(hole());
+    if_push(adr_hole());
     ass_number(endif_u[endif_idx]);
 }
 
@@ -577,8 +569,8 @@ void else_block(NODEP kw)
     ass_text("\telse\t");
     ass_number(endif_u[endif_idx]);
     emit_cmd(kw, C().go_to);
-    if_push(hole());
-    fill(h);
+    if_push(adr_hole());
+    adr_fill(h);
 }
 
 void endif_block(NODEP kw, bool end_if)
@@ -630,7 +622,7 @@ void case_begin(NODEP kw)
         block_room(kw);
         const long h = if_pop();
         block_end_jump(case_line);
-        fill(h);
+        adr_fill(h);
     }
     emit_cmd(kw, C().if_cmd);
 }
@@ -646,7 +638,7 @@ void case_op(NODEP op, NODEP value)
     emit_convar(value);
     emit_bits(static_cast<uint32_t>(level().variable), VAR_LEN());
     cmp_field(JOIN_LAST, negated(code));
-    if_push(hole());
+    if_push(adr_hole());
 }
 
 void case_list_begin()
@@ -698,10 +690,10 @@ void case_range(NODEP a, NODEP to, NODEP b)
 void case_list_end()
 {
     cmp_field(JOIN_LAST, case_list_flag ? CMP_LE : CMP_EQ);
-    const long body = hole();
+    const long body = adr_hole();
     emit_code(saveline, C().go_to);
-    if_push(hole());
-    fill(body);
+    if_push(adr_hole());
+    adr_fill(body);
 }
 
 void endselect_block(NODEP kw, bool end_select)
@@ -752,7 +744,7 @@ void do_cond_end()
 {
     ass_text("\tover");
     cmp_field(JOIN_LAST, do_shift);
-    do_stack_end[do_idx] = hole();
+    do_stack_end[do_idx] = adr_hole();
 }
 
 void loop_begin(NODEP kw)
@@ -784,7 +776,7 @@ void loop_cond_end()
 void loop_finish()
 {
     emit_bits(static_cast<uint32_t>(do_stack[do_idx]), A());
-    if (do_stack_end[do_idx]) fill(do_stack_end[do_idx]);
+    if (do_stack_end[do_idx]) adr_fill(do_stack_end[do_idx]);
     do_stack_end[do_idx] = 0;
     --do_idx;
     exit_close();
@@ -818,7 +810,19 @@ void chain_term(NODEP cmp, bool negate)
     do_shift = negate ? negated(code) : code;
 }
 
-// ---------------------------------------------------------------- positions
+// ---------------------------------------------------------------- holes and positions
+
+long adr_hole()
+{
+    const long at = next;
+    inc_next(ADR_LEN());
+    return at;
+}
+
+void adr_fill(long at)
+{
+    insert_bits(at, static_cast<uint32_t>(next), ADR_LEN());
+}
 
 long bit_move(long at, int n)
 {

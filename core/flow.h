@@ -114,7 +114,12 @@ void chain_first(NODEP word, NODEP cmp, bool is_while, bool negate);
 void chain_join(NODEP op, bool is_or, int join);
 void chain_term(NODEP cmp, bool negate);
 
-// ---------------------------------------------------------------- positions
+// ---------------------------------------------------------------- holes and positions
+
+// A forward address: ADR_LEN bits left open at the cursor, returned as the
+// hole's position; adr_fill writes the cursor's position into it.
+long adr_hole();
+void adr_fill(long at);
 
 // The stream position n bits after (n > 0) or before (n < 0) `at`, stepping
 // over the byte that code never uses (tgt->skip_bit).
