@@ -6,7 +6,7 @@
 #include "core/family.h"
 #include "core/tokpak.h"
 
-enum { JOIN_LAST = 0, JOIN_AND = 2, JOIN_OR = 3 };
+enum { JOIN_LAST = 0, JOIN_AND = 2, JOIN_OR = 3, JOIN_LEN = 2, CMP_LEN = 3 };
 enum { CMP_EQ = 4, CMP_GE = 6, CMP_LE = 5 };
 
 int ongosub[ONGOSUB_LABELS + 1];
@@ -38,11 +38,10 @@ const stmt_codes &C() { return *family.codes; }
 int negated(int code) { return 7 - code; }
 int code_of(NODEP cmp) { return static_cast<int>(cmp->n_val.l); }
 
-
 void cmp_field(int join, int code)
 {
-    emit_bits(static_cast<uint32_t>(join), 2);
-    emit_bits(static_cast<uint32_t>(code), 3);
+    emit_bits(static_cast<uint32_t>(join), JOIN_LEN);
+    emit_bits(static_cast<uint32_t>(code), CMP_LEN);
 }
 
 // ---------------------------------------------------------------- tables
