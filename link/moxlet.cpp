@@ -9,8 +9,8 @@
 #include <sys/select.h>
 #include <unistd.h>
 
-#include "core/code.h"
 #include "link/protocol.h"
+#include "link/report.h"
 #include "link/serial.h"
 
 int pagecount = 0;
@@ -47,7 +47,7 @@ int read_one(uint8_t *byte)
 int send_handshake_byte(uint8_t byte)
 {
     if (port_write(byte) == 1) return 1;
-    err("Can't write to serial port (byte 0x%02X)!\n", byte);
+    link_err("Can't write to serial port (byte 0x%02X)!\n", byte);
     return -1;
 }
 
@@ -59,14 +59,15 @@ bool in_range(const fw_range_s &r, uint8_t firm)
 int wrong_hardware(const char *format, uint8_t firm)
 {
     errno = 0;
-    err(format, lookUpFirware(firm), firm >> 4, firm & 0x0F);
+    link_err(format, lookUpFirware(firm), firm >> 4, firm & 0x0F);
     return -2;
 }
 
 // Range check and command bytes once the firmware byte is in.
-int handshake_tail(const link_row_s &row, uint8_t firm)
+int handshake_tail(const link_row_s &row, uint8_t firm, const handshake_s &how)
 {
-    bool query = firmware_only == 1;
+    const bool query = how.query;
+    const int slot = how.slot;
     if (row.tail == tail_e::tasking && query && slot != 99) return 1;
     if ((row.tail == tail_e::extended2 || row.tail == tail_e::extended1) && query)
         return send_handshake_byte(proto::QUERY) == 1 ? 1 : -2;
@@ -104,9 +105,11 @@ int handshake_tail(const link_row_s &row, uint8_t firm)
 
 namespace {
 
-// What an interruption leaves undone, for its report; the displays name
-// themselves, the handshake and the transfers go by the run's kind.
-const char *interrupted_message = nullptr;
+// What an interruption leaves undone, for its report: the handshake sets
+// it by its purpose, the displays name themselves.
+constexpr const char *DOWNLOAD_STOPPED = "Interrupted - download not completed!";
+constexpr const char *QUERY_STOPPED = "Interrupted - firmware check not completed!";
+const char *interrupted_message = DOWNLOAD_STOPPED;
 
 }  // namespace
 
@@ -116,15 +119,13 @@ void link_check_stop(const char *message)
     if (!port_stop_requested()) return;
     port_close();
     errno = 0;
-    if (interrupted_message) err("%s", interrupted_message);
-    else if (firmware_only == 1) err("Interrupted - firmware check not completed!");
-    else err("Interrupted - download not completed!");
-    die(1);
+    link_err("%s", interrupted_message);
+    link_stop(1);
 }
 
 int openSerialPort(const std::string &device)
 {
-    interrupted_message = nullptr;
+    interrupted_message = DOWNLOAD_STOPPED;
     return port_open(device, LINE_BAUD);
 }
 
@@ -135,8 +136,9 @@ int closeSerialPort()
     return 0;
 }
 
-int resetDevice(uint8_t *firm)
+int resetDevice(uint8_t *firm, const link_row_s &row, const handshake_s &how)
 {
+    interrupted_message = how.query ? QUERY_STOPPED : DOWNLOAD_STOPPED;
     long deadline = deadline_from_now();
     port_break(true);
     bool ready = false;
@@ -160,7 +162,7 @@ int resetDevice(uint8_t *firm)
     uint8_t byte = 0;
     if (read_one(&byte) != 1) return -1;
     *firm = byte;
-    return handshake_tail(link_row(), byte);
+    return handshake_tail(row, byte, how);
 }
 
 int sendData(const uint8_t *buf, int n)
@@ -177,7 +179,7 @@ int sendData(const uint8_t *buf, int n)
         if (!written) {
             if (port_write(sent) != 1) {
                 std::printf("\n");
-                err("\nSerial write error - 0x%02X not transmitted at byte %i\n",
+                link_err("\nSerial write error - 0x%02X not transmitted at byte %i\n",
                     sent, position);
                 return -1;
             }
@@ -191,7 +193,7 @@ int sendData(const uint8_t *buf, int n)
             deadline = deadline_from_now();
             if (echo != sent) {
                 std::printf("\n");
-                err("\nVerification error - 0x%02X transmitted but 0x%02X received at byte %i\n",
+                link_err("\nVerification error - 0x%02X transmitted but 0x%02X received at byte %i\n",
                     sent, echo, position);
                 return -1;
             }
@@ -201,7 +203,7 @@ int sendData(const uint8_t *buf, int n)
         // A line that hung up will never echo: no need to wait it out.
         if (got < 0 || (got == 0 && passed(deadline))) {
             std::printf("\n");
-            err("\nVerification error - 0x%02X transmitted but nothing received at byte %i\n",
+            link_err("\nVerification error - 0x%02X transmitted but nothing received at byte %i\n",
                 sent, position);
             return -1;
         }
@@ -214,7 +216,7 @@ int sendData(const uint8_t *buf, int n)
 int writeFinalByte()
 {
     if (port_write(proto::CLOSING) == 1) return 1;
-    err("Can't write to serial port (byte 0x%02X)!\n", proto::CLOSING);
+    link_err("Can't write to serial port (byte 0x%02X)!\n", proto::CLOSING);
     return -1;
 }
 

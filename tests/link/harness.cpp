@@ -83,7 +83,12 @@ int main(int argc, char **argv)
     record.family = family_t::tasking;
     tgt = &record;
     if (argc == 3 && std::strcmp(argv[2], "--link-row") == 0) {
-        const link_row_s &row = link_row();
+        const link_row_s *r = find_link_row(argv[1]);
+        if (!r) {
+            std::fprintf(stderr, "No download link for %s!\n", argv[1]);
+            return 1;
+        }
+        const link_row_s &row = *r;
         std::printf("%02X %d %d\n", static_cast<unsigned>(row.accept[row.n_accept > 1 ? 1 : 0].lo),
                     row.sends_pagecount ? 1 : 0, row.debug_baud);
         return 0;
