@@ -197,15 +197,17 @@ class Interrupts(unittest.TestCase):
         self.assertEqual(r.rx(), [])
 
     def test_in_the_middle_of_the_program(self):
-        src = Source()
-        # The chip holds back the echo of byte 300 long enough to be caught.
+        # 300 maths commands of 21 bits fill two pages; the chip stops
+        # echoing at byte 600 (in the second page sent), so the signal finds
+        # the compiler waiting there.
+        src = Source("b0 = b0 + 1\n" * 300)
         r = run(compiler("moxletfrosk", "-c{port}", src.path),
-                ["--firmware", "6A", "--late-echo", "300:3000"],
-                signal_when=(signal.SIGINT, "Downloading program.\n."))
+                ["--firmware", "6A", "--silent-from", "600"],
+                signal_when=(signal.SIGINT, "Downloading program.\n" + "." * 9))
         self.interrupted(r, src, "Interrupted - download not completed!")
         self.assertRegex(r.out, r"\nDownloading program\.\n\.+\n$")
-        self.assertEqual(r.rx(role="cmd"), [0xAA])
-        self.assertTrue(0 < len(r.rx(role="prog")) < 512, len(r.rx(role="prog")))
+        self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA, 1])
+        self.assertTrue(512 < len(r.rx(role="prog")) <= 601, len(r.rx(role="prog")))
         self.assertEqual(r.rx(role="data") + r.rx(role="close"), [])
 
     def test_in_a_display(self):
