@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/flow.h"
+#include "core/pinlist.h"
 #include "core/tokpak.h"
 
 NODEP loop_stack[LOOP_STACK_SIZE];
@@ -67,6 +69,19 @@ void reset_compile_state()
     firmware_bug = 0;
     firmware_lineno = 0;
     firmware_col = 0;
+
+    // control flow and pin lists
+    std::fill(std::begin(ongosub), std::end(ongosub), 0);
+    std::fill(std::begin(for_stack), std::end(for_stack), 0);
+    std::fill(std::begin(if_stack), std::end(if_stack), 0);
+    std::fill(std::begin(endif_u), std::end(endif_u), 0);
+    std::fill(std::begin(do_stack), std::end(do_stack), 0);
+    std::fill(std::begin(do_stack_end), std::end(do_stack_end), 0);
+    std::fill(std::begin(do_u), std::end(do_u), 0);
+    ongosub_idx = topfor_idx = for_idx = endif_unique = do_unique = 0;
+    saveline = 0;
+    andor_flag = do_shift = case_list_flag = current_val = 0;
+    current_cmd = 0;
 
     // preprocessor
     def_array_idx = def_idx = rem_active = 0;
