@@ -101,10 +101,6 @@ int handshake_tail(const link_row_s &row, uint8_t firm, const handshake_s &how)
     return 1;
 }
 
-}  // namespace
-
-namespace {
-
 // What an interruption leaves undone, for its report: the handshake sets
 // it by its purpose, the displays name themselves.
 constexpr const char *DOWNLOAD_STOPPED = "Interrupted - download not completed!";

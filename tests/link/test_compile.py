@@ -196,12 +196,15 @@ class Interrupts(unittest.TestCase):
             self.assertEqual(s["closed"], r.log["initial"])
 
     def test_during_the_handshake(self):
-        src = Source()
-        r = run(compiler("moxletjasko", "-c{port}", src.path), ["--silent"],
-                signal_when=(signal.SIGINT, "Searching for hardware on "))
-        self.interrupted(r, src, "Interrupted - download not completed!")
-        self.assertEqual(src.read(".err").decode(), "line# 0 col# 0 Error: Interrupted - download not completed!\n")
-        self.assertEqual(r.rx(), [])
+        for switches, message in (([], "Interrupted - download not completed!"),
+                                  (["-f"], "Interrupted - firmware check not completed!")):
+            with self.subTest(switches=switches):
+                src = Source()
+                r = run(compiler("moxletjasko", *switches, "-c{port}", src.path), ["--silent"],
+                        signal_when=(signal.SIGINT, "Searching for hardware on "))
+                self.interrupted(r, src, message)
+                self.assertEqual(src.read(".err").decode(), "line# 0 col# 0 Error: %s\n" % message)
+                self.assertEqual(r.rx(), [])
 
     def test_in_the_middle_of_the_program(self):
         # 300 maths commands of 21 bits fill two pages; the chip stops
