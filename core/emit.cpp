@@ -33,6 +33,16 @@ void emitter_init()
     memory_full_flag = 0;
 }
 
+// A field is written whole or not at all: a value wider than its field is
+// a fault of the caller, never cut to fit.
+static void check_field(uint32_t value, int num)
+{
+    if (num >= 0 && num <= 32 && (num == 32 || (uint64_t(value) >> num) == 0)) return;
+    errno = 0;
+    err("Internal error: value %u does not fit in a field of %d bits!", value, num);
+    die(1);
+}
+
 static uint8_t mask(long b) { return static_cast<uint8_t>(0x80u >> (b % 8)); }
 
 [[noreturn]] static void fail(const char *msg)
@@ -151,6 +161,7 @@ void emit_bit(int bit)
 
 void emit_bits(uint32_t value, int num)
 {
+    check_field(value, num);
     for (int i = num - 1; i >= 0; --i) emit_bit(static_cast<int>((value >> i) & 1u));
 }
 
@@ -162,6 +173,7 @@ void emit_bit_gosub(int bit)
 
 void emit_bits_gosub(uint32_t value, int num)
 {
+    check_field(value, num);
     for (int i = num - 1; i >= 0; --i) emit_bit_gosub(static_cast<int>((value >> i) & 1u));
 }
 
@@ -194,6 +206,7 @@ void emit_any_bit(int bit)
 
 void emit_any_bits(uint32_t value, int num)
 {
+    check_field(value, num);
     for (int i = num - 1; i >= 0; --i) emit_any_bit(static_cast<int>((value >> i) & 1u));
 }
 
@@ -204,10 +217,28 @@ void inc_next(int num)
 
 void insert_bits(long loc, uint32_t value, int num)
 {
+    // A hole of address width takes a bit position; one past the end of
+    // memory belongs to a program that the wrap-up refuses as too long.
+    if (num == ADR_LEN() && value / 8 > uint32_t(tgt->mem_limit)) value = address_bits(value, num);
     long keep = next;
     next = loc;
     emit_bits(value, num);
     next = keep;
+}
+
+uint32_t address_bits(long position, int width)
+{
+    return static_cast<uint32_t>(position) & ((1u << width) - 1);
+}
+
+void emit_address(long position)
+{
+    emit_bits(address_bits(position, ADR_LEN()), ADR_LEN());
+}
+
+void insert_address(long at, long position)
+{
+    insert_bits(at, address_bits(position, ADR_LEN()), ADR_LEN());
 }
 
 void emit_word(uint32_t value)

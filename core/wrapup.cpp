@@ -29,7 +29,7 @@ NODEP node_at_last(const LFIXUP *table, int count)
 void write_end_pointer(long at, int width)
 {
     if (next >= (1L << width) && memory_full_flag == 0) memory_full_flag = tgt->mem_limit;
-    insert_bits(at, static_cast<uint32_t>(next), width);
+    insert_bits(at, address_bits(next, width), width);
 }
 
 void check_interrupt_label()
@@ -45,7 +45,7 @@ void resolve_fixups()
         const LFIXUP &f = lab_fix[i];
         uint32_t addr = label_address(f.s_name);
         if (addr == 0) nerr(node_at(f.s_lineno, f.s_col), "Label not defined - %s\n", f.s_name);
-        insert_bits(f.s_loc, addr, ADR_LEN());
+        insert_address(f.s_loc, addr);
     }
 }
 

@@ -27,7 +27,7 @@ void escape(NODEP kw, int sub)
 
 void emit_self(long start)
 {
-    emit_bits(static_cast<uint32_t>(start), ADR_LEN());
+    emit_address(start);
 }
 
 // The hole that takes the position after the statement.
@@ -40,7 +40,7 @@ long end_hole()
 
 void fill_end(long at)
 {
-    insert_bits(at, static_cast<uint32_t>(next), ADR_LEN());
+    insert_address(at, next);
 }
 
 void emit_const_bits(uint32_t value)

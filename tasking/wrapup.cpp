@@ -43,7 +43,7 @@ void tasking_wrap_up()
     revision = static_cast<char>(task);
     if (!dunmo) insert_bits(0, static_cast<uint32_t>(task), 8);
 
-    if (next_gosub > 1 || use_interrupt > 0 || task != 0) emit_bits(label_address("interrupt"), W);
+    if (next_gosub > 1 || use_interrupt > 0 || task != 0) emit_address(label_address("interrupt"));
 
     if (task == 0 && use_start[0] > 0)
         nerr(node_at_last(lab_fix_start[0], next_fix_start[0]),
@@ -52,13 +52,13 @@ void tasking_wrap_up()
     if (task != 0) {
         if (label_defined("start0") && label_address("start0") != static_cast<uint32_t>(tgt->code_start))
             nerr(node_at(0, 0), "Start0 label must be at start of program!");
-        for (int n = 1; n <= 3; ++n) emit_bits_gosub(label_address(start_label(n)), W);
+        for (int n = 1; n <= 3; ++n) emit_bits_gosub(address_bits(label_address(start_label(n)), W), W);
         if (tgt->is(moxletcallo)) {
             for (int n = 4; n <= 7; ++n)
                 if (label_defined(start_label(n)))
                     nerr(node_at(0, 0), "Start%d error - only tasks 0-3 are supported!", n);
         } else if (!tgt->is(moxletjasko) || (task & 0xF0)) {
-            for (int n = 4; n <= 7; ++n) emit_bits_gosub(label_address(start_label(n)), W);
+            for (int n = 4; n <= 7; ++n) emit_bits_gosub(address_bits(label_address(start_label(n)), W), W);
         }
         if (use_setfreq != 9999) nerr(node_at(use_setfreq, 5), "setfreq not allowed in multi task program");
         if (use_disabletime != 9999)
@@ -73,7 +73,7 @@ void tasking_wrap_up()
         nerr(node_at(use_disabletime, 5), "disabletime and servo not allowed together in program");
 
     for (int g = 1; g < next_gosub && g < GOSUBS_SIZE; ++g)
-        emit_bits_gosub(static_cast<uint32_t>(Gosubs[g]), W);
+        emit_bits_gosub(address_bits(Gosubs[g], W), W);
 
     resolve_fixups();
     check_open_blocks();
