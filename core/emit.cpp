@@ -228,6 +228,7 @@ void insert_bits(long loc, uint32_t value, int num)
 
 uint32_t address_bits(long position, int width)
 {
+    if (width >= 32) return static_cast<uint32_t>(position);
     return static_cast<uint32_t>(position) & ((1u << width) - 1);
 }
 
