@@ -1,20 +1,44 @@
-# Joins grammar fragments (the list IN) into one bison input OUT. A fragment
-# may hold declarations, a line "%%", then rules; one without "%%" holds
-# rules only. All declarations come first, then one "%%", then all rules.
+# Joins fragments (the list IN, in order) into one bison or flex input OUT.
+# A fragment is split at its lines "%%": with none it holds rules only; with
+# one, declarations then rules; with two, declarations, rules and then code.
+# All declarations come first, then one "%%", then all rules, then (when a
+# fragment has any) one "%%" and all code.
 string(REPLACE "|" ";" IN "${IN}")
 set(decls "")
 set(rules "")
+set(code "")
 foreach(f ${IN})
   file(READ ${f} text)
+  # A leading "%%" line (no declarations) splits like any other.
+  set(text "\n${text}")
   string(FIND "${text}" "\n%%\n" at)
   if(at EQUAL -1)
-    string(APPEND rules "${text}\n")
+    string(SUBSTRING "${text}" 1 -1 r)
+    string(APPEND rules "${r}\n")
   else()
-    string(SUBSTRING "${text}" 0 ${at} d)
+    if(at EQUAL 0)
+      set(d "")
+    else()
+      string(SUBSTRING "${text}" 1 ${at} d)
+      string(LENGTH "${d}" dl)
+      math(EXPR dl "${dl} - 1")
+      string(SUBSTRING "${d}" 0 ${dl} d)
+    endif()
     math(EXPR from "${at} + 4")
     string(SUBSTRING "${text}" ${from} -1 r)
+    string(FIND "${r}" "\n%%\n" at2)
+    if(NOT at2 EQUAL -1)
+      math(EXPR from2 "${at2} + 4")
+      string(SUBSTRING "${r}" ${from2} -1 c)
+      string(SUBSTRING "${r}" 0 ${at2} r)
+      string(APPEND code "${c}\n")
+    endif()
     string(APPEND decls "${d}\n")
     string(APPEND rules "${r}\n")
   endif()
 endforeach()
-file(WRITE ${OUT} "${decls}%%\n${rules}")
+if(code STREQUAL "")
+  file(WRITE ${OUT} "${decls}%%\n${rules}")
+else()
+  file(WRITE ${OUT} "${decls}%%\n${rules}%%\n${code}")
+endif()

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/code.h"
+#include "core/download.h"
 #include "core/tokpak.h"
 #include "link/moxlet.h"
 
@@ -12,7 +13,29 @@ namespace {
 
 constexpr int PAGE = 512;
 constexpr int DATA_BYTES = 256;
-constexpr long JASKO_PROGRAM_BITS = 16384; // 2048 bytes on a JASKO without plus
+
+// The link reports through the core's reporters.
+void report_error(const char *text)
+{
+    err("%s", text);
+}
+
+[[noreturn]] void report_stop(int code)
+{
+    die(code);
+}
+
+const link_row_s &this_row()
+{
+    const link_row_s *r = tgt ? find_link_row(tgt->name) : nullptr;
+    if (!r) {
+        errno = 0;
+        err("No download link for %s!\n", tgt ? tgt->name : "this chip");
+        die(1);
+    }
+    link_set_reporter({report_error, report_stop});
+    return *r;
+}
 
 [[noreturn]] void give_up()
 {
@@ -20,14 +43,7 @@ constexpr long JASKO_PROGRAM_BITS = 16384; // 2048 bytes on a JASKO without plus
     die(1);
 }
 
-[[noreturn]] void refuse(const char *message)
-{
-    errno = 0;
-    err("%s", message);
-    give_up();
-}
-
-uint8_t open_and_reset()
+uint8_t open_and_reset(const link_row_s &row)
 {
     if (openSerialPort(device) < 0) {
         err("Can't open port %s.\n", device.c_str());
@@ -37,39 +53,12 @@ uint8_t open_and_reset()
     std::fflush(stdout);
     std::fflush(stderr);
     uint8_t firm = 0;
-    int r = resetDevice(&firm);
+    int r = resetDevice(&firm, row, {firmware_only == 1, slot});
     if (r < 0) {
         if (r != -2) err("Hardware not found on %s!\n", device.c_str());
         give_up();
     }
     return firm;
-}
-
-// A JASKO without plus runs tasks 0-3 and 2048 program bytes, and keeps the
-// program beyond its first 1024 words in data memory: fold that part of
-// the data image down into data bytes 0-255.
-void fold_for_jasko()
-{
-    int lowest = -1;
-    for (int i = 256; i < 512; ++i)
-        if (MEM2[i] != 0) {
-            lowest = i;
-            break;
-        }
-    if (next > JASKO_PROGRAM_BITS) refuse("Data EEPROM memory location already used!");
-    const uint8_t task = static_cast<uint8_t>(revision);
-    if (task > 16 || (task & 0x80)) refuse("Start error - only tasks 0-3 are supported!");
-    if (usejaskoplus > 0) refuse("JASKO+ only commands cannot be used on older JASKO parts!");
-    if (lowest < 0) return;
-    const int k = lowest - 256;
-    for (int i = k > 0 ? k - 1 : 0; i < 256; ++i) {
-        if (MEM2[i] != 0) {
-            errno = 0;
-            err("Data EEPROM memory location already used! (Byte %d) ", i);
-            give_up();
-        }
-        MEM2[i] = MEM2[i + 256];
-    }
 }
 
 void send_or_give_up(const uint8_t *buf, int n)
@@ -89,11 +78,18 @@ void pass_line(const char *format, uint8_t firm)
 
 }  // namespace
 
+int correctArray()
+{
+    return correctArray(this_row(), MEM, MEMD);
+}
+
 void program_MOXLET()
 {
-    const link_row_s &row = link_row();
-    const uint8_t firm = open_and_reset();
-    if (row.jasko_fold && fixjaskonotplus == 1) fold_for_jasko();
+    const link_row_s &row = this_row();
+    const uint8_t firm = open_and_reset(row);
+    if (fixjaskonotplus == 1 &&
+        fold_data_image(row, next, static_cast<uint8_t>(revision), usejaskoplus, MEM2) < 0)
+        give_up();
 
     std::printf("Downloading program.\n");
     if (row.shared_memory) {
@@ -105,7 +101,7 @@ void program_MOXLET()
         send_or_give_up(MEMD, pagecount * PAGE + PAGE);
         if (!disable_data) {
             std::printf("Downloading data.\n");
-            correctDataArray();
+            correctDataArray(MEM2, MEMD);
             send_or_give_up(MEMD, DATA_BYTES);
             if (writeFinalByte() < 0) give_up();
         }
@@ -118,9 +114,22 @@ void program_MOXLET()
 
 void MOXLET_firmware()
 {
-    const uint8_t firm = open_and_reset();
+    const uint8_t firm = open_and_reset(this_row());
     closeSerialPort();
     pass_line("PASS - firmware %s v%01X.%01X\n", firm);
     std::fflush(stdout);
     std::fflush(stderr);
+}
+
+int MOXLET_debug(const std::string &port)
+{
+    return MOXLET_debug(port, this_row(), use_debug_high != 0, use_terminal == 2);
+}
+
+int MOXLET_terminal(const std::string &port)
+{
+    const shown_e shown = use_terminal == 4   ? shown_e::hex
+                          : use_terminal == 5 ? shown_e::decimal
+                                              : shown_e::text;
+    return MOXLET_terminal(port, shown);
 }

@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include "core/code.h"
 #include "link/moxlet.h"
 #include "link/protocol.h"
 #include "link/serial.h"
@@ -25,9 +24,8 @@ void finish()
 
 }  // namespace
 
-int MOXLET_debug(const std::string &port)
+int MOXLET_debug(const std::string &port, const link_row_s &row, bool high_bank, bool hex)
 {
-    const link_row_s &row = link_row();
     if (openSerialPort(port) < 0) {
         std::fprintf(stderr, "Can't open port %s\n", port.c_str());
         return -1;
@@ -36,7 +34,7 @@ int MOXLET_debug(const std::string &port)
         closeSerialPort();
         return -1;
     }
-    const bool high = use_debug_high && row.bank_high >= 0;
+    const bool high = high_bank && row.bank_high >= 0;
     const int first = high ? row.bank_high : row.bank_low;
 
     std::printf("\nDebug Display - Press <Enter> to exit...\n\n");
@@ -63,7 +61,7 @@ int MOXLET_debug(const std::string &port)
         if (pos == n) {
             std::printf("  ");
             for (int v = 0; v < BANK; ++v)
-                std::printf(use_terminal == 2 ? "%02x  " : "%03i ",
+                std::printf(hex ? "%02x  " : "%03i ",
                             static_cast<unsigned>(frame.at(first + v)));
             std::printf("\r");
             std::fflush(stdout);
@@ -75,7 +73,7 @@ int MOXLET_debug(const std::string &port)
     return 0;
 }
 
-int MOXLET_terminal(const std::string &port)
+int MOXLET_terminal(const std::string &port, shown_e shown)
 {
     if (openSerialPort(port) < 0) {
         std::fprintf(stderr, "Can't open port %s\n", port.c_str());
@@ -87,9 +85,9 @@ int MOXLET_terminal(const std::string &port)
         std::array<uint8_t, proto::READ_CHUNK> buf;
         int got = port_read(buf.data(), buf.size());
         for (int i = 0; i < got; ++i) {
-            if (use_terminal == 4)
+            if (shown == shown_e::hex)
                 std::printf("%02x ", static_cast<unsigned>(buf[i]));
-            else if (use_terminal == 5)
+            else if (shown == shown_e::decimal)
                 std::printf("%03i ", static_cast<unsigned>(buf[i]));
             else
                 std::putchar(buf[i]);

@@ -9,8 +9,8 @@
 #include <sys/select.h>
 #include <unistd.h>
 
-#include "core/code.h"
 #include "link/protocol.h"
+#include "link/report.h"
 #include "link/serial.h"
 
 int pagecount = 0;
@@ -47,7 +47,7 @@ int read_one(uint8_t *byte)
 int send_handshake_byte(uint8_t byte)
 {
     if (port_write(byte) == 1) return 1;
-    err("Can't write to serial port (byte 0x%02X)!\n", byte);
+    link_err("Can't write to serial port (byte 0x%02X)!\n", byte);
     return -1;
 }
 
@@ -59,14 +59,15 @@ bool in_range(const fw_range_s &r, uint8_t firm)
 int wrong_hardware(const char *format, uint8_t firm)
 {
     errno = 0;
-    err(format, lookUpFirware(firm), firm >> 4, firm & 0x0F);
+    link_err(format, lookUpFirware(firm), firm >> 4, firm & 0x0F);
     return -2;
 }
 
 // Range check and command bytes once the firmware byte is in.
-int handshake_tail(const link_row_s &row, uint8_t firm)
+int handshake_tail(const link_row_s &row, uint8_t firm, const handshake_s &how)
 {
-    bool query = firmware_only == 1;
+    const bool query = how.query;
+    const int slot = how.slot;
     if (row.tail == tail_e::tasking && query && slot != 99) return 1;
     if ((row.tail == tail_e::extended2 || row.tail == tail_e::extended1) && query)
         return send_handshake_byte(proto::QUERY) == 1 ? 1 : -2;
@@ -106,7 +107,7 @@ void link_check_stop()
 {
     if (!port_stop_requested()) return;
     port_close();
-    die(1);
+    link_stop(1);
 }
 
 int openSerialPort(const std::string &device)
@@ -117,11 +118,11 @@ int openSerialPort(const std::string &device)
 int closeSerialPort()
 {
     port_close();
-    if (port_stop_requested()) die(1);
+    if (port_stop_requested()) link_stop(1);
     return 0;
 }
 
-int resetDevice(uint8_t *firm)
+int resetDevice(uint8_t *firm, const link_row_s &row, const handshake_s &how)
 {
     long deadline = deadline_from_now();
     port_break(true);
@@ -146,7 +147,7 @@ int resetDevice(uint8_t *firm)
     uint8_t byte = 0;
     if (read_one(&byte) != 1) return -1;
     *firm = byte;
-    return handshake_tail(link_row(), byte);
+    return handshake_tail(row, byte, how);
 }
 
 int sendData(const uint8_t *buf, int n)
@@ -163,7 +164,7 @@ int sendData(const uint8_t *buf, int n)
         if (!written) {
             if (port_write(sent) != 1) {
                 std::printf("\n");
-                err("\nSerial write error - 0x%02X not transmitted at byte %i\n",
+                link_err("\nSerial write error - 0x%02X not transmitted at byte %i\n",
                     sent, position);
                 return -1;
             }
@@ -177,7 +178,7 @@ int sendData(const uint8_t *buf, int n)
             deadline = deadline_from_now();
             if (echo != sent) {
                 std::printf("\n");
-                err("\nVerification error - 0x%02X transmitted but 0x%02X received at byte %i\n",
+                link_err("\nVerification error - 0x%02X transmitted but 0x%02X received at byte %i\n",
                     sent, echo, position);
                 return -1;
             }
@@ -187,7 +188,7 @@ int sendData(const uint8_t *buf, int n)
         // A line that hung up will never echo: no need to wait it out.
         if (got < 0 || (got == 0 && passed(deadline))) {
             std::printf("\n");
-            err("\nVerification error - 0x%02X transmitted but nothing received at byte %i\n",
+            link_err("\nVerification error - 0x%02X transmitted but nothing received at byte %i\n",
                 sent, position);
             return -1;
         }
@@ -200,7 +201,7 @@ int sendData(const uint8_t *buf, int n)
 int writeFinalByte()
 {
     if (port_write(proto::CLOSING) == 1) return 1;
-    err("Can't write to serial port (byte 0x%02X)!\n", proto::CLOSING);
+    link_err("Can't write to serial port (byte 0x%02X)!\n", proto::CLOSING);
     return -1;
 }
 

@@ -28,6 +28,13 @@ struct fw_refusal_s {
     const char *message; // nullptr: no such bytes
 };
 
+// A chip whose older firmware holds less: what it cannot take, and the
+// program part kept in its data memory that the download folds down.
+struct fold_s {
+    long program_bits;        // program bits the older chip holds
+    const char *plus_message; // refusal of statements it lacks
+};
+
 struct link_row_s {
     const char *name; // deliverable
     tail_e tail;
@@ -40,7 +47,7 @@ struct link_row_s {
     int pages_kept;    // pages reversed in place; later ones are cleared
     int pages_counted; // highest page that can raise the page count
     bool shared_memory; // program and data are one memory (DUNMO)
-    bool jasko_fold;    // JASKO without plus: checks and data fold
+    const fold_s *fold; // older firmware with less memory; nullptr: none
 
     // Debug frame: "Z" then frame_len bytes; bank_high < 0: no second bank.
     int debug_baud; // 0: keep the port as opened
@@ -48,9 +55,19 @@ struct link_row_s {
     int bank_low, bank_high;
 };
 
-// The row of this executable (by `tgt`); ends the run when there is none.
-const link_row_s &link_row();
+// nullptr when the deliverable has no download link.
 const link_row_s *find_link_row(const char *deliverable);
+
+// ---------------------------------------------------------------- reporting
+// The link knows nothing of its caller: failures go out through these,
+// which the caller installs before it opens the port.
+struct link_reporter_s {
+    // One failure report; errno still holds the failure's cause (0: none).
+    void (*error)(const char *text);
+    // Ends the run (a stop request, a failure the link cannot return from).
+    void (*stop)(int code);
+};
+void link_set_reporter(const link_reporter_s &reporter);
 
 // ---------------------------------------------------------------- link state
 
@@ -61,9 +78,15 @@ extern int fixjaskonotplus; // the JASKO handshake met a JASKO without plus
 
 int openSerialPort(const std::string &device);
 int closeSerialPort();
+// What the handshake is for: a firmware query (`query`) or a download, and
+// the slot byte (99 with a query: start the simulation-mode program).
+struct handshake_s {
+    bool query;
+    int slot;
+};
 // 1 on success, -1 when no chip answered, -2 when the chip is not one this
 // deliverable supports or a handshake byte could not be sent (reported).
-int resetDevice(uint8_t *firm);
+int resetDevice(uint8_t *firm, const link_row_s &row, const handshake_s &how);
 // Sends buf[n-1] down to buf[0], each byte confirmed by its echo: 1, or -1
 // after a reported failure.
 int sendData(const uint8_t *buf, int n);
@@ -78,15 +101,25 @@ int kbhit();
 void link_check_stop();
 
 // ---------------------------------------------------------------- image preparation (prepare.cpp)
-// Rearranges MEM into the send buffer MEMD and returns the bytes used.
-int correctArray();
-void correctDataArray();
-
-// ---------------------------------------------------------------- download driver (core/download.cpp)
-void program_MOXLET();
-void MOXLET_firmware();
+// Rearranges the program image `mem` (8 pages of 512 bytes) into the send
+// buffer `memd` (at least 3586 bytes), sets pagecount and returns the
+// bytes used.
+int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd);
+// The 256 data bytes of `mem2` into `memd` in send order.
+void correctDataArray(const uint8_t *mem2, uint8_t *memd);
+// For a download to the older firmware of row.fold (the handshake set
+// fixjaskonotplus): refuses what it cannot take (the program's bit count,
+// its task byte, statements only the newer chip has) and folds data bytes
+// 256-511 of `mem2` down onto 0-255. 1 (also for a row without a fold), or
+// -1 after a reported refusal.
+int fold_data_image(const link_row_s &row, long program_bits, uint8_t task,
+                    int plus_statements, uint8_t *mem2);
 
 // ---------------------------------------------------------------- displays (display.cpp)
+// How the terminal shows each byte received.
+enum class shown_e : uint8_t { text, hex, decimal };
 // Return when a key is pressed; -1 when the port cannot be opened.
-int MOXLET_debug(const std::string &port);
-int MOXLET_terminal(const std::string &port);
+// `high_bank`: show the second bank where the row has one; `hex`: values in
+// hexadecimal.
+int MOXLET_debug(const std::string &port, const link_row_s &row, bool high_bank, bool hex);
+int MOXLET_terminal(const std::string &port, shown_e shown);

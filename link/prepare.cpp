@@ -1,10 +1,11 @@
 // Image preparation for download: the chip takes each page highest byte
 // first from the end of the send buffer, so pages are reversed in place.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
-#include "core/tokpak.h"
 #include "link/moxlet.h"
+#include "link/report.h"
 
 namespace {
 
@@ -18,12 +19,11 @@ constexpr int COUNTED_BYTES = 2560;
 
 }  // namespace
 
-int correctArray()
+int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
-    const link_row_s &row = link_row();
     pagecount = 1;
     for (int p = 0; p < PAGES; ++p) {
-        uint8_t *page = MEM + p * PAGE;
+        uint8_t *page = mem + p * PAGE;
         if (p >= row.pages_kept) {
             std::memset(page, 0, PAGE);
             continue;
@@ -33,16 +33,55 @@ int correctArray()
             std::any_of(page, page + PAGE, [](uint8_t b) { return b != 0; }))
             pagecount = p + 1;
     }
-    std::memcpy(MEMD, MEM, SEND_BYTES);
+    std::memcpy(memd, mem, SEND_BYTES);
 
     int words = 0;
     for (int i = 0; i < COUNTED_BYTES; i += 2)
-        if (MEM[i] != 0 || MEM[i + 1] != 0) ++words;
+        if (mem[i] != 0 || mem[i + 1] != 0) ++words;
     --pagecount;
     return words * 14 / 8;
 }
 
-void correctDataArray()
+void correctDataArray(const uint8_t *mem2, uint8_t *memd)
 {
-    for (int i = 0; i < 256; ++i) MEMD[i] = MEM2[255 - i];
+    for (int i = 0; i < 256; ++i) memd[i] = mem2[255 - i];
+}
+
+namespace {
+
+int refuse(const char *message)
+{
+    errno = 0;
+    link_err("%s", message);
+    return -1;
+}
+
+}  // namespace
+
+int fold_data_image(const link_row_s &row, long program_bits, uint8_t task,
+                    int plus_statements, uint8_t *mem2)
+{
+    if (!row.fold) return 1;
+    int lowest = -1;
+    for (int i = 256; i < 512; ++i)
+        if (mem2[i] != 0) {
+            lowest = i;
+            break;
+        }
+    if (program_bits > row.fold->program_bits)
+        return refuse("Data EEPROM memory location already used!");
+    // The older firmware runs tasks 0-3 only.
+    if (task > 16 || (task & 0x80)) return refuse("Start error - only tasks 0-3 are supported!");
+    if (plus_statements > 0) return refuse(row.fold->plus_message);
+    if (lowest < 0) return 1;
+    const int k = lowest - 256;
+    for (int i = k > 0 ? k - 1 : 0; i < 256; ++i) {
+        if (mem2[i] != 0) {
+            errno = 0;
+            link_err("Data EEPROM memory location already used! (Byte %d) ", i);
+            return -1;
+        }
+        mem2[i] = mem2[i + 256];
+    }
+    return 1;
 }

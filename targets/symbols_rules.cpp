@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/code.h"
+#include "targets/kinds.h"
 #include "targets/symbols.h"
 
 namespace {
