@@ -148,6 +148,10 @@ constexpr target_s tasking(const char *name,
     t.line_size = 32768;
     t.lab_fix_cap = 2000;
     t.lab_fix_int_cap = 500;
+    t.GOSUB_LEN = 8;
+    t.gosub_last = 255;
+    t.gosub_full = "Only 255 gosub commands allowed!";
+    t.skip_bit = -1;
     return t;
 }
 
@@ -193,6 +197,11 @@ constexpr target_s extended(const char *name,
     t.line_size = 32768;
     t.lab_fix_cap = 2000;
     t.lab_fix_int_cap = 500;
+    t.GOSUB_LEN = 8;
+    t.gosub_last = 255;
+    t.gosub_full = "Only 255 gosub commands allowed!";
+    // The first generation never places code in byte 2048.
+    t.skip_bit = t.is(belopart) ? -1 : 2048 * 8;
     return t;
 }
 
@@ -222,6 +231,11 @@ constexpr target_s classic(const char *name,
     t.line_size = 16384;
     t.lab_fix_cap = 1000;
     t.lab_fix_int_cap = 100;
+    t.GOSUB_LEN = t.sw.use_long_gosub ? 8 : 4;
+    t.gosub_last = t.sw.use_long_gosub ? 255 : 15;
+    t.gosub_full = t.sw.use_long_gosub ? "Only 256 gosub commands allowed!"
+                                       : "Only 16 gosub commands allowed!";
+    t.skip_bit = -1;
     return t;
 }
 

@@ -93,10 +93,16 @@ struct target_s {
     int lab_fix_cap;       // lab_fix capacity
     int lab_fix_int_cap;   // lab_fix_int capacity
 
+    // Statement engines.
+    int GOSUB_LEN;          // bits of a gosub number
+    int gosub_last;         // last gosub number
+    const char *gosub_full; // message when a gosub would take a number past it
+    long skip_bit;          // first stream bit of a byte code never uses, -1: none
+
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
 
-    bool is(macro_e m) const {
+    constexpr bool is(macro_e m) const {
         for (int i = 0; i < n_macros; ++i)
             if (macros[i] == m) return true;
         return false;
