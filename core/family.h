@@ -59,6 +59,8 @@ struct family_s {
     void (*pointer_check)(struct node_s *var, pointer_use use);
     // Around the three moves of swap: on before, off after.
     void (*swap_guard)(long line, bool on);
+    // A table statement at its keyword, before its checks: refusal, notes.
+    void (*table_check)(struct node_s *kw);
 
     // ------------------------------------------------ end marker
     // Set last, so a table left half filled is caught at start-up.

@@ -3,6 +3,7 @@
 
 #include "tasking/engines.h"
 #include "tasking/forms.h"
+#include "tasking/memory.h"
 
 const family_s family = {
     .name = "tasking",
@@ -16,6 +17,7 @@ const family_s family = {
     .store_end = tasking_store_end,
     .pointer_check = tasking_pointer_check,
     .swap_guard = tasking_swap_guard,
+    .table_check = tasking_table_check,
 
     .magic = FAMILY_MAGIC,
 };
