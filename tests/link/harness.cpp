@@ -6,7 +6,7 @@
 //
 //   link_harness DELIVERABLE [-cDEV] [-f] [-g] [-p] [-d|-dh|-e|-eh|-t|-th|-ti]
 //                [--obj FILE] [--eee FILE] [--next N] [--task N]
-//                [--jaskoplus N] [--no-data] [--report FILE]
+//                [--jaskoplus N] [--no-data] [--no-table] [--report FILE]
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -23,7 +23,7 @@
 uint8_t MEM[MEM_SIZE], MEMD[MEMD_SIZE], MEM2[MEM2_SIZE];
 long next = 0;
 char slot = 0, revision = 0;
-int disable_data = 0, report_pass = 0, usejaskoplus = 0;
+int disable_data = 0, disable_table = 0, report_pass = 0, usejaskoplus = 0;
 int syntax_only = 0, firmware_only = 0, use_terminal = 0, use_debug_high = 0;
 std::string device = "/dev/ttyUSB0";
 FILE *oferr = nullptr;
@@ -99,6 +99,7 @@ int main(int argc, char **argv)
         else if (a == "--task") revision = static_cast<char>(std::atoi(value()));
         else if (a == "--jaskoplus") usejaskoplus = std::atoi(value());
         else if (a == "--no-data") disable_data = 1;
+        else if (a == "--no-table") disable_table = disable_data = 1;
         else if (a == "--report") report = value();
         else { std::fprintf(stderr, "harness: unknown %s\n", a.c_str()); return 2; }
     }
