@@ -11,6 +11,11 @@ cmd
     | T_SETINT setint_kind cccvvv ',' cccvvv setint_port
                                         { not_built("setint"); }
     | T_SETINTFLAGS cccvvv ',' cccvvv   { not_built("setintflags"); }
+    | T_SETINTFLAGS T_OFF               { not_built("setintflags"); }
+    | T_SETINTFLAGS T_LOG_AND cccvvv ',' cccvvv
+                                        { not_built("setintflags"); }
+    | T_SETINTFLAGS T_LOG_OR cccvvv ',' cccvvv
+                                        { not_built("setintflags"); }
     | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv
                                         { not_built("setintflags"); }
     | T_PAUSE cccvvv                    { not_built("pause"); }
@@ -57,6 +62,8 @@ setint_port
     : %empty                            { $$ = NULL; }
     | ',' T_B                           { $$ = NULL; }
     | ',' T_C                           { $$ = NULL; }
+    | ',' T_A                           { $$ = NULL; }
+    | ',' T_D                           { $$ = NULL; }
     ;
 
 /* The stack statements are refused; their lists only need to parse. */

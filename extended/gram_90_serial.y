@@ -14,10 +14,13 @@ cmd
     | T_HSEROUT cccvvv ',' '('
           { not_built("hserout"); }
       ser_list ')'                          { $$ = NULL; }
-    | T_HSERIN T_VAR                        { not_built("hserin"); }
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'
                                             { not_built("hserin"); }
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv
+                                            { not_built("hserin"); }
+    | T_HSERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'
+                                            { not_built("hserin"); }
+    | T_HSERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv
                                             { not_built("hserin"); }
     | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'
                                             { not_built("hserin"); }
