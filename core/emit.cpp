@@ -63,7 +63,7 @@ static uint8_t mask(long b) { return static_cast<uint8_t>(0x80u >> (b % 8)); }
 static void advance()
 {
     ++next;
-    if (tgt->reserved_byte > 0 && next == tgt->reserved_byte * 8L) next += 8;
+    if (tgt->skip_bit > 0 && next == tgt->skip_bit) next += 8;
 }
 
 // Byte and mask of stream bit b in the 14-bit word layout.
@@ -139,7 +139,7 @@ static void put_bit(int bit, int limit, bool gosub)
         }
         if (tgt->table_limit > 0 && table_used > 0 && B > tgt->table_limit) memory_full_flag = tgt->mem_limit;
         if (B < MEM_SIZE && (MEM[B] & mask(next))) {
-            if (tgt->reserved_byte > 0 && B == tgt->reserved_byte) {
+            if (tgt->skip_bit > 0 && B == tgt->skip_bit / 8) {
                 errno = 0;
                 err("compiler error - byte %ld!", B);
                 die(1);
@@ -217,9 +217,6 @@ void inc_next(int num)
 
 void insert_bits(long loc, uint32_t value, int num)
 {
-    // A hole of address width takes a bit position; one past the end of
-    // memory belongs to a program that the wrap-up refuses as too long.
-    if (num == ADR_LEN() && value / 8 > uint32_t(tgt->mem_limit)) value = address_bits(value, num);
     long keep = next;
     next = loc;
     emit_bits(value, num);

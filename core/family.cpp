@@ -38,6 +38,15 @@ void check_family_table(const family_s &f)
         {"reg_names", f.reg_names != nullptr},
         {"clash_map", f.clash_map != nullptr},
         {"pin_chip", f.pin_chip != nullptr},
+        // statement engines
+        {"codes", f.codes != nullptr},
+        {"end_fields", f.end_fields != nullptr},
+        {"reset_fields", f.reset_fields != nullptr},
+        {"list_note", f.list_note != nullptr},
+        {"store_begin", f.store_begin != nullptr},
+        {"store_end", f.store_end != nullptr},
+        {"pointer_check", f.pointer_check != nullptr},
+        {"swap_guard", f.swap_guard != nullptr},
     };
     for (const auto &e : entries)
         if (!e.present) broken(f.name, e.entry);

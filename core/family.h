@@ -6,6 +6,36 @@
 #pragma once
 
 #include "core/hooks.h"
+struct node_s;
+
+// Command codes of the shared statement engines (core/flow.cpp,
+// core/maths.cpp). A sub-code follows its code in ANY_LEN bits, which is 0
+// where the family writes none.
+struct stmt_codes {
+    int assign, maths, random;
+    int go_to, gosub, ret, next, if_cmd;
+    int branch, branch_sub;
+    int lookup, lookup_sub, lookdown, lookdown_sub;
+};
+
+// Which statement stores into a destination, for store_begin.
+enum store_kind {
+    STORE_ASSIGN,  // plain and negated assignment, maths, not
+    STORE_LOGIC,   // nand and nor
+    STORE_BRACKET, // lett
+    STORE_INCDEC,  // inc and dec
+    STORE_LOOKUP,  // lookup and lookdown, before the destination's check
+};
+
+// Where a variable is tested for the family's pointer variables.
+enum pointer_use {
+    PTR_FOR,      // for without step
+    PTR_FOR_STEP, // for ... step value
+    PTR_FOR_DOWN, // for ... step - value
+    PTR_NEXT,     // next with its variable
+    PTR_SELECT,   // select and select case
+    PTR_DEST,     // destination of inc and dec
+};
 
 struct family_s {
     const char *name; // "tasking", "extended", "classic"
@@ -40,6 +70,23 @@ struct family_s {
 
     // ------------------------------------------------ statement engines
     // (flow, maths, operands, lists)
+    const stmt_codes *codes;
+    // The fields of end and reset, after their simulation word.
+    void (*end_fields)(struct node_s *kw);
+    void (*reset_fields)(struct node_s *kw);
+    // Firmware note of a branch, on ... gosub, lookup or lookdown at its
+    // keyword, before anything is written.
+    void (*list_note)(struct node_s *kw);
+    // A destination before a store's fields: notes, rewrites of its code.
+    void (*store_begin)(struct node_s *dest, store_kind kind);
+    // After a store's last field.
+    void (*store_end)();
+    // Stops when `var` is a pointer variable the statement refuses.
+    void (*pointer_check)(struct node_s *var, pointer_use use);
+    // Around the three moves of swap: on before, off after.
+    void (*swap_guard)(long line, bool on);
+    // A table statement at its keyword, before its checks: refusal, notes.
+    void (*table_check)(struct node_s *kw);
 
     // ------------------------------------------------ end marker
     // Set last, so a table left half filled is caught at start-up.

@@ -71,8 +71,8 @@ void extended_wrap_up()
         }
     }
     // The first generation's gosub table must not reach its reserved byte.
-    if (tgt->reserved_byte > 0) {
-        const long reserved_bit = tgt->reserved_byte * 8L;
+    if (tgt->skip_bit > 0) {
+        const long reserved_bit = tgt->skip_bit;
         while (next < reserved_bit && next + 15L * next_gosub > reserved_bit) jump_to_self();
     }
 

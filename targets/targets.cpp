@@ -152,6 +152,12 @@ constexpr target_s tasking(const char *name,
     t.used_at_most_capacity = true;
     t.math_last = 22;
     t.image_bytes = 8192;
+    t.GOSUB_LEN = 8;
+    t.gosub_last = 255;
+    t.gosub_full = "Only 255 gosub commands allowed!";
+    t.skip_bit = -1;
+    t.table_last = 511;
+    t.table_counts = false;
     return t;
 }
 
@@ -201,11 +207,16 @@ constexpr target_s extended(const char *name,
     t.lab_fix_cap = 2000;
     t.lab_fix_int_cap = 500;
     t.math_last = 22;
-    // The first generation (no belopart macro) keeps byte 2048 free.
-    t.reserved_byte = t.is(belopart) ? 0 : 2048;
     // A table takes the last page, bytes 3840-4095.
     t.table_limit = 3839;
     t.image_bytes = 8192;
+    t.GOSUB_LEN = 8;
+    t.gosub_last = 255;
+    t.gosub_full = "Only 255 gosub commands allowed!";
+    // The first generation never places code in byte 2048.
+    t.skip_bit = t.is(belopart) ? -1 : 2048 * 8;
+    t.table_last = 255;
+    t.table_counts = true;
     return t;
 }
 
@@ -239,6 +250,11 @@ constexpr target_s classic(const char *name,
     t.keep_over_limit = true;
     t.clash_shows_byte = true;
     t.image_bytes = 3048;
+    t.GOSUB_LEN = t.sw.use_long_gosub ? 8 : 4;
+    t.gosub_last = t.sw.use_long_gosub ? 255 : 15;
+    t.gosub_full = t.sw.use_long_gosub ? "Only 256 gosub commands allowed!"
+                                       : "Only 16 gosub commands allowed!";
+    t.skip_bit = -1;
     return t;
 }
 

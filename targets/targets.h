@@ -93,6 +93,17 @@ struct target_s {
     int lab_fix_cap;       // lab_fix capacity
     int lab_fix_int_cap;   // lab_fix_int capacity
 
+    // Statement engines.
+    int GOSUB_LEN;          // bits of a gosub number
+    int gosub_last;         // last gosub number
+    const char *gosub_full; // message when a gosub would take a number past it
+    long skip_bit;          // first stream bit of a byte code never uses, -1: none
+
+    // Table memory: its last address, and whether table_used counts the
+    // start addresses and bytes stored (else it holds the highest address).
+    int table_last;
+    bool table_counts;
+
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
 
@@ -102,7 +113,6 @@ struct target_s {
     int math_last;
 
     // Byte-linear layout details.
-    int reserved_byte;     // image byte that never takes code (0: none)
     int table_limit;       // last program byte when a table is used (0: no table page)
     bool keep_over_limit;  // bits beyond the capacity are still stored
     bool clash_shows_byte; // a clash names its data location, 255 - byte

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "core/flow.h"
 #include "core/tokpak.h"
 #include "tasking/analog.h"
 #include "tasking/forms.h"
@@ -30,18 +31,6 @@ void emit_self(long start)
     emit_address(start);
 }
 
-// The hole that takes the position after the statement.
-long end_hole()
-{
-    const long at = next;
-    inc_next(ADR_LEN());
-    return at;
-}
-
-void fill_end(long at)
-{
-    insert_address(at, next);
-}
 
 void emit_const_bits(uint32_t value)
 {
@@ -86,7 +75,7 @@ static long timeout_fields(NODEP t, NODEP label, long start)
         emit_label(label);
         return -1;
     }
-    return end_hole();
+    return adr_hole();
 }
 
 void irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
@@ -109,7 +98,7 @@ void irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
     ass_var(v);
     const long hole = timeout_fields(t, label, start);
     emit_var(v);
-    if (hole >= 0) fill_end(hole);
+    if (hole >= 0) adr_fill(hole);
 }
 
 void infraout(NODEP kw, NODEP d, NODEP x)
@@ -164,7 +153,7 @@ void kbin(NODEP kw, NODEP t, NODEP label, NODEP v, bool hash)
     emit_bit(0);
     emit_bit(hash);
     emit_var(v);
-    if (hole >= 0) fill_end(hole);
+    if (hole >= 0) adr_fill(hole);
 }
 
 void keyin(NODEP kw)
@@ -251,20 +240,12 @@ void i2cin_item(NODEP v, bool first)
 
 void i2c_item(NODEP item, bool first)
 {
-    if (!first) emit_bit(1);
-    if (item->n_tok == T_STRING) {
-        emit_string_items(item, "\ti2c_d\t", true);
-        return;
-    }
-    ass_line(item);
-    ass_text("\ti2c_d\t");
-    ass_convar(item);
-    emit_convar(item);
+    list_item(item, first, "\ti2c_d\t");
 }
 
 void i2c_list_end()
 {
-    emit_bit(0);
+    list_end();
 }
 
 void i2c_setup_off(NODEP kw)

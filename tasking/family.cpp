@@ -1,7 +1,12 @@
-// The tasking family's hook table: what the shared core asks of this
-// family (texts, the wrap-up form, registers and pin rules).
+// The tasking family's entries of the hook table: what the shared core
+// asks of this family (texts, the wrap-up form, registers, pin rules and
+// the statement engines' hooks).
 #include "core/family.h"
+
+#include "tasking/engines.h"
 #include "tasking/family.h"
+#include "tasking/forms.h"
+#include "tasking/memory.h"
 
 const family_s family = {
     .name = "tasking",
@@ -26,6 +31,16 @@ const family_s family = {
     .reg_names = tasking_reg_names,
     .clash_map = tasking_clash_map,
     .pin_chip = tasking_pin_chip,
+    // statement engines
+    .codes = &tasking_codes,
+    .end_fields = tasking_end_fields,
+    .reset_fields = tasking_reset_fields,
+    .list_note = bug_2c_note,
+    .store_begin = tasking_store_begin,
+    .store_end = tasking_store_end,
+    .pointer_check = tasking_pointer_check,
+    .swap_guard = tasking_swap_guard,
+    .table_check = tasking_table_check,
 
     .magic = FAMILY_MAGIC,
 };

@@ -1,28 +1,11 @@
 // Command forms that several tasking statements write: SFR write and read,
-// system write and read, the task lock and maths chains.
+// system write and read, the task lock, and the JASKO firmware note.
 #pragma once
 
 #include <cstdint>
 
 #include "core/code.h"
-
-// An operand of a form: a constant, a node (constant or variable, freed
-// when written), or a raw variable code such as an internal register.
-struct operand {
-    enum kind_t { CONST, NODE, REG } kind;
-    uint32_t value; // constant value or register code
-    NODEP np;
-    static operand k(uint32_t v) { return {CONST, v, nullptr}; }
-    static operand n(NODEP np) { return {NODE, 0, np}; }
-    static operand reg(uint32_t code) { return {REG, code, nullptr}; }
-};
-
-enum : uint32_t { H_W0 = 113, H_W1 = 115, H_W2 = 117 }; // internal word registers
-
-// cv(x): 1:1 word(k), 1:0 var; a node through emit_convar.
-void emit_cv(const operand &x);
-// var(x): a node through emit_var, a register code in VAR_LEN bits.
-void emit_var_of(const operand &x);
+#include "core/operand.h"
 
 // SFR write r, x: code 31, cv(r), 1:1, cv(x).
 void sfr_write(long line, const operand &r, const operand &x);
@@ -35,20 +18,6 @@ void system_read(long line, const operand &a, const operand &v);
 // Task lock: system write 36, 1 (on) or 36, 0 (off).
 void task_lock(long line, bool on);
 
-// Maths chain d = y1 op2 y2 ...: code 21, cv(y1), var(d), 4:1, then per
-// step 1:1, cv(y), 4:op, then 1:0 (chain_end).
-void chain_begin(long line, const operand &d, const operand &y1);
-// The chain that starts from d itself, d = d op y: code 21, cv(y), var(d), 4:op.
-void chain_begin_self(long line, const operand &d, int op, const operand &y);
-void chain_step(int op, const operand &y);
-void chain_end();
-
 // JASKO: the note that the statement at kw needs the 2.C firmware's
 // "#moxlet jasko_c" line; nothing on the other chips.
 void bug_2c_note(NODEP kw);
-
-// The characters of a string operand as constant list items, up to the
-// first zero byte: each on a simulation line of its own (`word`, then its
-// code) and written as 1:1 word(c); with `sep`, 1:1 stands between two
-// characters; `after`, when given, follows each character. Frees the node.
-void emit_string_items(NODEP item, const char *word, bool sep, void (*after)() = nullptr);

@@ -5,12 +5,11 @@
 #include "tasking/pins.h"
 
 #include <cstddef>
+#include <iterator>
 
 #include "core/code.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
-
-int current_cmd;
 
 enum {
     CODE_HIGH = 0,
@@ -33,29 +32,7 @@ static bool is_const(NODEP np) { return np->n_tok == T_CONST; }
 
 // ---------------------------------------------------------------- single pins and lists
 
-struct pin_cmd_s {
-    pin_cmd cmd;
-    int code;
-    int sub;            // 3-bit sub-code after the pin, -1 for none
-    const char *word;   // simulation word
-    void (*emit_pin)(NODEP);
-};
-
-static const pin_cmd_s pin_cmds[] = {
-    {PIN_HIGH, CODE_HIGH, -1, "\thigh\t", emit_convar_pin_out},
-    {PIN_LOW, CODE_LOW, -1, "\tlow\t", emit_convar_pin_out},
-    {PIN_TOGGLE, CODE_ESCAPE4, 0, "\ttoggle\t", emit_convar_pin_out},
-    {PIN_INPUT, CODE_ESCAPE4, 1, "\tinput\t", emit_convar_pin},
-    {PIN_OUTPUT, CODE_ESCAPE4, 2, "\toutput\t", emit_convar_pin_out},
-    {PIN_REVERSE, CODE_ESCAPE4, 3, "\treverse\t", emit_convar_pin_out},
-};
-
-static const pin_cmd_s &pin_cmd_of(int cmd)
-{
-    for (const pin_cmd_s &c : pin_cmds)
-        if (c.cmd == cmd) return c;
-    return pin_cmds[0];
-}
+enum { SUB_LEN = 3 };
 
 // The pin that each chip cannot read or reverse: JASKO C.3 (11), FROSK
 // B.0 (0), CALLO and DUNMO C.0 (0, or 8 as the port C number).
@@ -73,36 +50,24 @@ static void check_input_pin(int cmd, NODEP pin)
     }
 }
 
-static void emit_pin_cmd(const pin_cmd_s &c, NODEP pin)
-{
-    c.emit_pin(pin);
-    if (c.sub >= 0) emit_bits(static_cast<uint32_t>(c.sub), 3);
-}
+static const pin_form pin_cmds[] = {
+    {PIN_HIGH, CODE_HIGH, 0, 0, "\thigh\t", emit_convar_pin_out, check_input_pin},
+    {PIN_LOW, CODE_LOW, 0, 0, "\tlow\t", emit_convar_pin_out, check_input_pin},
+    {PIN_TOGGLE, CODE_ESCAPE4, 0, SUB_LEN, "\ttoggle\t", emit_convar_pin_out, check_input_pin},
+    {PIN_INPUT, CODE_ESCAPE4, 1, SUB_LEN, "\tinput\t", emit_convar_pin, check_input_pin},
+    {PIN_OUTPUT, CODE_ESCAPE4, 2, SUB_LEN, "\toutput\t", emit_convar_pin_out, check_input_pin},
+    {PIN_REVERSE, CODE_ESCAPE4, 3, SUB_LEN, "\treverse\t", emit_convar_pin_out, check_input_pin},
+};
 
 void pin_first(NODEP kw, NODEP sw, NODEP pin, pin_cmd cmd)
 {
     free_node(sw);
-    current_line = kw->n_lineno;
-    check_input_pin(cmd, pin);
-    const pin_cmd_s &c = pin_cmd_of(cmd);
-    ass_line(kw);
-    ass_text(c.word);
-    ass_convar(pin);
-    current_cmd = cmd;
-    emit_cmd(kw, c.code);
-    emit_pin_cmd(c, pin);
+    pin_list_first(kw, pin, pin_cmds, std::size(pin_cmds), cmd);
 }
 
 void pin_next(NODEP comma, NODEP pin)
 {
-    check_input_pin(current_cmd, pin);
-    const pin_cmd_s &c = pin_cmd_of(current_cmd);
-    ass_line(comma);
-    ass_text(c.word);
-    ass_convar(pin);
-    free_node(comma);
-    emit_code(current_line, c.code);
-    emit_pin_cmd(c, pin);
+    pin_list_next(comma, pin);
 }
 
 void pin_port(bool high, bool portc)

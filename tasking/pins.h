@@ -3,12 +3,10 @@
 #pragma once
 
 #include "core/code.h"
+#include "core/pinlist.h"
 
 // The command of the first pin of a list, repeated for each further pin.
 enum pin_cmd { PIN_HIGH = 64, PIN_LOW = 65, PIN_TOGGLE = 68, PIN_INPUT = 278, PIN_OUTPUT = 279, PIN_REVERSE = 280 };
-extern int current_cmd;
-
-// JASKO: the note that the statement needs the 2.C firmware build.
 
 // high, low, toggle, input, output, reverse; sw is the "on"/"off" node of
 // "switch on"/"switch off", or null.

@@ -4,6 +4,7 @@
 // fixed part (pin and mode, time-out), the qualifiers, then the variables.
 #include "tasking/serial.h"
 
+#include "core/flow.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
@@ -345,8 +346,7 @@ static void serin_fixed(bool qualifiers)
         break;
     case TO_ONLY:
         emit_convar(si.t);
-        si.end_hole = next;
-        inc_next(ADR_LEN());
+        si.end_hole = adr_hole();
         break;
     }
     si.t = si.label = nullptr;
@@ -422,6 +422,6 @@ void serin_var(NODEP hash, NODEP var)
 void serin_end()
 {
     emit_bit(0);
-    if (si.end_hole >= 0) insert_address(si.end_hole, next);
+    if (si.end_hole >= 0) adr_fill(si.end_hole);
     si.end_hole = -1;
 }

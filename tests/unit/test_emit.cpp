@@ -14,13 +14,7 @@ void fresh(const char *deliverable)
 {
     tgt = find_target(deliverable);
     ASSERT_NE(tgt, nullptr);
-    memset(MEM, 0, sizeof MEM);
-    memset(MEM2, 0, sizeof MEM2);
-    memset(LINE, 0, sizeof LINE);
-    memset(data_used, 0, sizeof data_used);
-    emitter_init();
-    disable_data = 0;
-    table_used = 0;
+    reset_compile_state();
 }
 
 // The bits written from `from` to the cursor, read back from the word
@@ -161,8 +155,8 @@ TEST(Bracket, LevelsAndLineRecords)
 }
 
 // A field is written whole or not at all; bit positions in address fields
-// past the end of memory keep their low bits, as the wrap-up refuses such
-// a program.
+// (emit_address, insert_address) past the end of memory keep their low
+// bits, as the wrap-up refuses such a program.
 const char *const too_wide = "Internal error: value 32 does not fit in a field of 5 bits!";
 
 TEST(Fields, ValuesWiderThanTheirFieldStop)
@@ -214,16 +208,14 @@ TEST(Fields, AddressFieldsKeepTheLowBitsOfPositionsPastMemory)
     emit_address(16384 + 3); // bit 2051 * 8 + 3 lies past the 2048 bytes
     EXPECT_EQ(word14_bits(start), "00000000000011");
 
-    // A hole of address width takes a position past memory the same way...
+    // An address hole takes a position past memory the same way, but only
+    // through insert_address: insert_bits cuts nothing.
     fresh("moxletjasko");
     inc_next(14);
-    insert_bits(22, 16384 + 1, 14);
+    insert_address(22, 16384 + 1);
     EXPECT_EQ(word14_bits(22), "00000000000001");
-    // ... but a hole of another width does not.
-    fresh("moxletjasko");
-    inc_next(8);
-    EXPECT_EXIT(insert_bits(22, 300, 8), testing::ExitedWithCode(1),
-                "value 300 does not fit in a field of 8 bits!");
+    EXPECT_EXIT(insert_bits(22, 16384 + 1, 14), testing::ExitedWithCode(1),
+                "value 16385 does not fit in a field of 14 bits!");
 
     // DUNMO: 11-bit addresses over 256 bytes.
     fresh("moxletdunmo");

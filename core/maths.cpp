@@ -1,16 +1,17 @@
-// Assignments and maths of the tasking family. A maths statement is one
-// list: code 21, cv(first), var(destination), op, then per element
+// Assignments and maths of every family. A maths statement is one list:
+// the maths code, cv(first), var(destination), op, then per element
 // 1:1 cv(x) op, and a closing 0 bit; elements go in source order.
-#include <cstring>
+#include "core/maths.h"
 
 #include "core/code.h"
+#include "core/family.h"
+#include "core/operand.h"
 #include "core/tokpak.h"
-#include "tasking/assign.h"
-#include "tasking/forms.h"
 
-enum { CODE_ASSIGN = 10, CODE_WRITE = 12, CODE_RANDOM = 16, CODE_MATHS = 21, CODE_BRANCH = 26 };
 enum { OP_LOAD_NEG = 0, OP_LOAD = 1, OP_SUB = 2, OP_ADD = 3, OP_MOD = 6, OP_DIV = 7,
        OP_AND = 9, OP_OR = 11, OP_XOR = 13 };
+
+static const stmt_codes &C() { return *family.codes; }
 
 static void op_field(int code) { emit_bits(static_cast<uint32_t>(code), MATH_LEN()); }
 
@@ -21,21 +22,6 @@ static void maths_code(NODEP let, NODEP dest, int code)
     else emit_code(dest->n_lineno, code);
 }
 
-// JASKO, FROSK and MIRRO write "PINS" as the port B pins register.
-static void pins_destination(NODEP dest)
-{
-    if (tgt->is(moxletcallo)) return;
-    if (dest->n_val.l == 33 && dest->n_sym && strcmp(dest->n_sym->s_name, "PINS") == 0) dest->n_val.l = 32;
-}
-
-static void outpinsc_note(NODEP dest)
-{
-    if (tgt->is(moxletjasko) && dest->n_tok == T_VAR && dest->n_val.l == 112) {
-        firmware_text("\n#FIRM 2B cannot write to 'outpinsC' in this firmware version, use 'pinsC' instead");
-        firmware_position(dest);
-    }
-}
-
 static void const_element(uint32_t k, int op)
 {
     emit_bit(1);
@@ -44,38 +30,36 @@ static void const_element(uint32_t k, int op)
     op_field(op);
 }
 
-void assign_plain(NODEP let, NODEP dest, NODEP eq, NODEP value)
+// The common part of both assignments: word, destination and value in the
+// simulation text, then code, cv(value), var(destination).
+static void assign_head(NODEP let, NODEP dest, NODEP value, const char *word, int code)
 {
-    free_node(eq);
-    outpinsc_note(dest);
-    pins_destination(dest);
+    family.store_begin(dest, STORE_ASSIGN);
     ass_line(let ? let : dest);
-    ass_text("\tassign\t");
+    ass_text(word);
     ass_var(dest);
     ass_text("\t");
     ass_convar(value);
-    if (let) emit_cmd(let, CODE_ASSIGN);
-    else emit_code(dest->n_lineno, CODE_ASSIGN);
+    maths_code(let, dest, code);
     emit_convar(value);
     emit_var(dest);
+}
+
+void assign_plain(NODEP let, NODEP dest, NODEP eq, NODEP value)
+{
+    free_node(eq);
+    assign_head(let, dest, value, "\tassign\t", C().assign);
+    family.store_end();
 }
 
 void assign_negated(NODEP let, NODEP dest, NODEP eq, NODEP minus, NODEP value)
 {
     free_node(eq);
     free_node(minus);
-    outpinsc_note(dest);
-    pins_destination(dest);
-    ass_line(let ? let : dest);
-    ass_text("\tassign_1\t");
-    ass_var(dest);
-    ass_text("\t");
-    ass_convar(value);
-    maths_code(let, dest, CODE_MATHS);
-    emit_convar(value);
-    emit_var(dest);
+    assign_head(let, dest, value, "\tassign_1\t", C().maths);
     op_field(OP_LOAD_NEG);
     emit_bit(0);
+    family.store_end();
 }
 
 static bool same_variable(NODEP a, uint32_t dest_code)
@@ -89,10 +73,7 @@ void maths_begin(maths_form form, NODEP let, NODEP dest, NODEP eq, NODEP a, NODE
     int code = op->n_tok;
     if (form == MATHS_NAND) code = OP_AND;
     if (form == MATHS_NOR) code = OP_OR;
-    if (form == MATHS_PLAIN || form == MATHS_NEGATED) {
-        outpinsc_note(dest);
-        pins_destination(dest);
-    }
+    family.store_begin(dest, form == MATHS_PLAIN || form == MATHS_NEGATED ? STORE_ASSIGN : STORE_LOGIC);
     // Taken after the "PINS" remap: pins = pins + 1 reads port C and writes
     // port B, so it must not fold into one register.
     const uint32_t dest_code = dest->n_val.l;
@@ -112,7 +93,7 @@ void maths_begin(maths_form form, NODEP let, NODEP dest, NODEP eq, NODEP a, NODE
     ass_convar(b);
     free_node(op);
 
-    maths_code(let, dest, CODE_MATHS);
+    maths_code(let, dest, C().maths);
     if (form == MATHS_NEGATED) {
         emit_convar(a);
         emit_var(dest);
@@ -141,8 +122,7 @@ void maths_not(NODEP let, NODEP dest, NODEP eq, NODEP notp, NODEP a)
 {
     free_node(eq);
     free_node(notp);
-    outpinsc_note(dest);
-    pins_destination(dest);
+    family.store_begin(dest, STORE_ASSIGN);
     const uint32_t dest_code = dest->n_val.l;
     ass_line(let ? let : dest);
     ass_text("\tlet\t");
@@ -150,7 +130,7 @@ void maths_not(NODEP let, NODEP dest, NODEP eq, NODEP notp, NODEP a)
     ass_text("\t");
     ass_convar(a);
     ass_text("\tXOR\t65535");
-    maths_code(let, dest, CODE_MATHS);
+    maths_code(let, dest, C().maths);
     if (same_variable(a, dest_code)) {
         free_node(a);
         emit_bit(1);
@@ -163,6 +143,7 @@ void maths_not(NODEP let, NODEP dest, NODEP eq, NODEP notp, NODEP a)
         op_field(OP_LOAD);
         const_element(65535, OP_XOR);
     }
+    family.store_end();
 }
 
 void maths_element(NODEP op, NODEP x)
@@ -181,12 +162,7 @@ void maths_element(NODEP op, NODEP x)
 void maths_end()
 {
     emit_bit(0);
-}
-
-void maths_unary(NODEP let, NODEP dest)
-{
-    outpinsc_note(dest);
-    yyerror("unary mathematics command not supported by this chip!");
+    family.store_end();
 }
 
 // ---------------------------------------------------------------- lett
@@ -200,6 +176,7 @@ static int bracket_maths_last;
 void bracket_begin(NODEP lett, NODEP dest, NODEP eq)
 {
     free_node(eq);
+    family.store_begin(dest, STORE_BRACKET);
     check_var(dest);
     bracket_stack = 0;
     bracket_pointer = BR_NOTHING;
@@ -209,7 +186,7 @@ void bracket_begin(NODEP lett, NODEP dest, NODEP eq)
     ass_var(dest);
     ass_text("\t");
     free_node(dest);
-    emit_cmd(lett, CODE_MATHS);
+    emit_cmd(lett, C().maths);
 }
 
 void bracket_operand(NODEP x)
@@ -290,7 +267,7 @@ void bracket_open(NODEP paren)
         break;
     }
     ass_bracket(L);
-    emit_code(paren->n_lineno, CODE_MATHS);
+    emit_code(paren->n_lineno, C().maths);
     ass_line(paren);
     ass_text("\tlet_push");
     ass_line(paren);
@@ -309,7 +286,7 @@ void bracket_close(NODEP paren)
     emit_bit(0);
     ass_line(paren);
     ass_text("\tlet_pop");
-    emit_code(paren->n_lineno, CODE_MATHS);
+    emit_code(paren->n_lineno, C().maths);
     ass_line(paren);
     ass_text("\tlet\t");
     ass_bracket(L);
@@ -330,53 +307,54 @@ void bracket_end()
     if (bracket_stack > 0) yyerror("Invalid mathematical equation  - missing )");
     emit_bit(0);
     if (bracket_pointer == BR_CLOSE) emit("\n0\tlet_ignore_last");
+    family.store_end();
 }
 
 // ---------------------------------------------------------------- inc, dec, swap, random
 
 void inc_dec(NODEP kw, NODEP var, bool inc)
 {
-    if (var->n_val.l == 125) yyerror("@bptrdec cannot be used as destination variable!");
-    if (var->n_val.l == 123) yyerror("@bptrinc cannot be used as destination variable!");
+    family.pointer_check(var, PTR_DEST);
+    family.store_begin(var, STORE_INCDEC);
     ass_line(kw);
     ass_text("\tlet\t");
     ass_var(var);
     ass_text("\t");
     ass_var(var);
     ass_text(inc ? "\t+\t1" : "\t-\t1");
-    emit_cmd(kw, CODE_MATHS);
+    emit_cmd(kw, C().maths);
     emit_bit(1);
     emit_word(1);
     emit_var(var);
     op_field(inc ? OP_ADD : OP_SUB);
     emit_bit(0);
+    family.store_end();
 }
 
 void swap_vars(NODEP kw, NODEP a, NODEP comma, NODEP b)
 {
     free_node(comma);
     const long line = kw->n_lineno;
-    const bool dunmo = tgt->is(moxletdunmo);
     ass_line(kw);
     ass_text("\tswap\t");
     ass_var(a);
     ass_text("\t");
     ass_var(b);
     free_node(kw);
-    if (!dunmo) task_lock(line, true);
-    emit_code(line, CODE_ASSIGN);
+    family.swap_guard(line, true);
+    emit_code(line, C().assign);
     emit_bit(0);
     emit_bits(b->n_val.l, VAR_LEN());
     emit_bits(H_W0, VAR_LEN());
-    emit_code(line, CODE_ASSIGN);
+    emit_code(line, C().assign);
     emit_bit(0);
     emit_bits(a->n_val.l, VAR_LEN());
     emit_var(b);
-    emit_code(line, CODE_ASSIGN);
+    emit_code(line, C().assign);
     emit_bit(0);
     emit_bits(H_W0, VAR_LEN());
     emit_var(a);
-    if (!dunmo) task_lock(line, false);
+    family.swap_guard(line, false);
 }
 
 void random_var(NODEP kw, NODEP var)
@@ -385,7 +363,7 @@ void random_var(NODEP kw, NODEP var)
     ass_line(kw);
     ass_text("\trandom\t");
     ass_var(var);
-    emit_cmd(kw, CODE_RANDOM);
+    emit_cmd(kw, C().random);
     emit_var(var);
 }
 
@@ -415,8 +393,8 @@ static void digit_statement(NODEP kw, bool last, NODEP src, NODEP digit, const d
         ass_text("\t");
         ass_number(static_cast<long>(steps[i].k));
     }
-    if (last) emit_cmd(kw, CODE_MATHS);
-    else emit_code(kw->n_lineno, CODE_MATHS);
+    if (last) emit_cmd(kw, C().maths);
+    else emit_code(kw->n_lineno, C().maths);
     emit_bit(0);
     emit_bits(src->n_val.l, VAR_LEN());
     emit_var(digit);
@@ -468,12 +446,12 @@ void digits(NODEP kw, bool bcd, NODEP *vars, int count)
 
 void look_begin(NODEP kw, NODEP value, bool down)
 {
-    bug_2c_note(kw);
+    family.list_note(kw);
     ass_line(kw);
     ass_text(down ? "\tlookdown\t" : "\tlookup\t");
     ass_convar(value);
-    emit_cmd(kw, CODE_BRANCH);
-    emit_bits(down ? 2 : 1, ANY_LEN());
+    emit_cmd(kw, down ? C().lookdown : C().lookup);
+    emit_bits(static_cast<uint32_t>(down ? C().lookdown_sub : C().lookup_sub), ANY_LEN());
     emit_convar(value);
     push = next;
     inc_next(VAR_LEN());
@@ -481,20 +459,12 @@ void look_begin(NODEP kw, NODEP value, bool down)
 
 void look_item(NODEP item, bool first)
 {
-    if (!first) emit_bit(1);
-    if (item->n_tok == T_STRING) {
-        emit_string_items(item, "\tlook_d\t", true);
-        return;
-    }
-    ass_line(item);
-    ass_text("\tlook_d\t");
-    ass_convar(item);
-    emit_convar(item);
+    list_item(item, first, "\tlook_d\t");
 }
 
 void look_close()
 {
-    emit_bit(0);
+    list_end();
 }
 
 void look_end(NODEP var)
@@ -502,6 +472,7 @@ void look_end(NODEP var)
     ass_line(var);
     ass_text("\tlook_2\t");
     ass_var(var);
+    family.store_begin(var, STORE_LOOKUP);
     check_var(var);
     insert_bits(push, var->n_val.l, VAR_LEN());
     free_node(var);

@@ -1,19 +1,13 @@
-// Control flow of the tasking family. Forward jumps are holes of ADR_LEN
-// bits (inc_next) filled with insert_bits once the target is known; every
-// table is checked before anything is stored in it.
-#include "tasking/flow.h"
+// Control flow of every family. Forward jumps are holes of ADR_LEN bits
+// (inc_next) filled with insert_bits once the target is known; every table
+// is checked before anything is stored in it.
+#include "core/flow.h"
 
+#include "core/family.h"
 #include "core/tokpak.h"
-#include "tasking/forms.h"
 
-enum {
-    CODE_ASSIGN = 10, CODE_ESCAPE13 = 13, CODE_GOSUB = 14, CODE_NEXT = 23, CODE_IF = 24,
-    CODE_GOTO = 25, CODE_BRANCH = 26, CODE_RETURN = 27,
-};
-enum { SUB_RESET = 6, SUB_END = 7, SUB_BRANCH = 0 };
-enum { JOIN_LAST = 0, JOIN_AND = 2, JOIN_OR = 3 };
+enum { JOIN_LAST = 0, JOIN_AND = 2, JOIN_OR = 3, JOIN_LEN = 2, CMP_LEN = 3 };
 enum { CMP_EQ = 4, CMP_GE = 6, CMP_LE = 5 };
-enum { VAR_BPTR = 121, VAR_BPTRINC = 123, VAR_BPTRDEC = 125 };
 
 int ongosub[ONGOSUB_LABELS + 1];
 int ongosub_idx;
@@ -40,29 +34,21 @@ long ongosub_hole;
 int ongosub_number;
 
 int A() { return ADR_LEN(); }
+const stmt_codes &C() { return *family.codes; }
 int negated(int code) { return 7 - code; }
 int code_of(NODEP cmp) { return static_cast<int>(cmp->n_val.l); }
 
-long hole()
-{
-    long at = next;
-    inc_next(A());
-    return at;
-}
-
-void fill(long at) { insert_bits(at, static_cast<uint32_t>(next), A()); }
-
 void cmp_field(int join, int code)
 {
-    emit_bits(static_cast<uint32_t>(join), 2);
-    emit_bits(static_cast<uint32_t>(code), 3);
+    emit_bits(static_cast<uint32_t>(join), JOIN_LEN);
+    emit_bits(static_cast<uint32_t>(code), CMP_LEN);
 }
 
 // ---------------------------------------------------------------- tables
 
 void gosub_room()
 {
-    if (next_gosub > GOSUB_LAST) yyerror("Only 255 gosub commands allowed!");
+    if (next_gosub > tgt->gosub_last) yyerror(tgt->gosub_full);
 }
 
 // Takes the next gosub number for a subroutine that returns to `back`.
@@ -81,14 +67,14 @@ void exit_room(NODEP at)
 void exit_hole()
 {
     EXIT_A &e = exit_array[exit_idx];
-    e.add[++e.pointer] = static_cast<int>(hole());
+    e.add[++e.pointer] = static_cast<int>(adr_hole());
 }
 
 // Fills the pending EXITs of the innermost loop and closes its level.
 void exit_close()
 {
     EXIT_A &e = exit_array[exit_idx];
-    for (int i = e.pointer; i >= 1; --i) fill(e.add[i]);
+    for (int i = e.pointer; i >= 1; --i) adr_fill(e.add[i]);
     e.pointer = 0;
     --exit_idx;
 }
@@ -122,9 +108,9 @@ void block_room(NODEP at)
 // The end of the branch before: a goto to the end of the block.
 void block_end_jump(long line)
 {
-    emit_code(line, CODE_GOTO);
+    emit_code(line, C().go_to);
     ENDIF_A &e = level();
-    e.add[++e.pointer] = static_cast<int>(hole());
+    e.add[++e.pointer] = static_cast<int>(adr_hole());
 }
 
 void block_open(NODEP at, int select)
@@ -142,29 +128,11 @@ void block_open(NODEP at, int select)
 
 void block_close()
 {
-    fill(if_pop());
+    adr_fill(if_pop());
     ENDIF_A &e = level();
-    for (int i = e.pointer; i >= 1; --i) fill(e.add[i]);
+    for (int i = e.pointer; i >= 1; --i) adr_fill(e.add[i]);
     e.pointer = 0;
     --endif_idx;
-}
-
-const char *pointer_name(uint32_t code)
-{
-    switch (code) {
-    case VAR_BPTRDEC: return "@bptrdec";
-    case VAR_BPTRINC: return "@bptrinc";
-    case VAR_BPTR: return "@bptr";
-    default: return nullptr;
-    }
-}
-
-void no_pointer(NODEP var, const char *what)
-{
-    if (const char *p = pointer_name(var->n_val.l)) {
-        std::string msg = std::string(p) + " cannot be used as " + what + " variable!";
-        yyerror(msg.c_str());
-    }
 }
 
 void ass_code(int code)
@@ -182,7 +150,7 @@ void flow_goto(NODEP kw, NODEP lab)
     ass_line(kw);
     ass_text("\tgoto\t");
     ass_label(lab);
-    emit_cmd(kw, CODE_GOTO);
+    emit_cmd(kw, C().go_to);
     emit_label(lab);
 }
 
@@ -193,8 +161,8 @@ void flow_gosub(NODEP kw, NODEP lab)
     ass_line(kw);
     ass_text("\tgosub\t");
     ass_label(lab);
-    emit_cmd(kw, CODE_GOSUB);
-    emit_bits(static_cast<uint32_t>(n), 8);
+    emit_cmd(kw, C().gosub);
+    emit_bits(static_cast<uint32_t>(n), tgt->GOSUB_LEN);
     emit_label(lab);
     gosub_store(n, next);
 }
@@ -203,17 +171,14 @@ void flow_return(NODEP kw)
 {
     ass_line(kw);
     ass_text("\treturn\t");
-    emit_cmd(kw, CODE_RETURN);
+    emit_cmd(kw, C().ret);
 }
 
 void flow_end(NODEP kw)
 {
     ass_line(kw);
     ass_text("\tend");
-    // JASKO stops the timer first: the pokesfr of 0 to register 24.
-    if (tgt->is(moxletjasko)) sfr_write(kw->n_lineno, operand::k(24), operand::k(0));
-    emit_cmd(kw, CODE_ESCAPE13);
-    emit_bits(SUB_END, 3);
+    family.end_fields(kw);
 }
 
 void flow_stop(NODEP kw)
@@ -221,26 +186,25 @@ void flow_stop(NODEP kw)
     ass_line(kw);
     ass_text("\tstop");
     const long self = next;
-    emit_cmd(kw, CODE_GOTO);
-    emit_bits(static_cast<uint32_t>(self), A());
+    emit_cmd(kw, C().go_to);
+    emit_address(self);
 }
 
 void flow_reset(NODEP kw)
 {
     ass_line(kw);
     ass_text("\treset");
-    emit_cmd(kw, CODE_ESCAPE13);
-    emit_bits(SUB_RESET, 3);
+    family.reset_fields(kw);
 }
 
 void branch_begin(NODEP kw, NODEP index)
 {
-    bug_2c_note(kw);
+    family.list_note(kw);
     ass_line(kw);
     ass_text("\tbranch\t");
     ass_convar(index);
-    emit_cmd(kw, CODE_BRANCH);
-    emit_bits(SUB_BRANCH, ANY_LEN());
+    emit_cmd(kw, C().branch);
+    emit_bits(static_cast<uint32_t>(C().branch_sub), ANY_LEN());
     emit_convar(index);
 }
 
@@ -266,7 +230,7 @@ void branch_end()
 void ongosub_begin(NODEP on, NODEP index, NODEP gosub)
 {
     free_node(gosub);
-    bug_2c_note(on);
+    family.list_note(on);
     gosub_room();
     ongosub_number = next_gosub;
     ass_line(on);
@@ -274,8 +238,8 @@ void ongosub_begin(NODEP on, NODEP index, NODEP gosub)
     ass_convar(index);
     ongosub_idx = 0;
     saveline = on->n_lineno;
-    emit_cmd(on, CODE_GOTO);
-    ongosub_hole = hole();
+    emit_cmd(on, C().go_to);
+    ongosub_hole = adr_hole();
     ongosub[0] = static_cast<int>(ongosub_hole);
     branch_index = index;
 }
@@ -288,21 +252,21 @@ void ongosub_label(NODEP lab)
     ass_line(lab);
     ass_text("\tongosub_1\t");
     ass_label(lab);
-    emit_code(saveline, CODE_GOSUB);
-    emit_bits(static_cast<uint32_t>(ongosub_number), 8);
+    emit_code(saveline, C().gosub);
+    emit_bits(static_cast<uint32_t>(ongosub_number), tgt->GOSUB_LEN);
     emit_label(lab);
 }
 
 void ongosub_end()
 {
-    fill(ongosub_hole);
-    emit_code(saveline, CODE_BRANCH);
-    emit_bits(SUB_BRANCH, ANY_LEN());
+    adr_fill(ongosub_hole);
+    emit_code(saveline, C().branch);
+    emit_bits(static_cast<uint32_t>(C().branch_sub), ANY_LEN());
     emit_convar(branch_index);
     branch_index = nullptr;
     for (int k = 1; k <= ongosub_idx; ++k) {
         if (k > 1) emit_bit(1);
-        emit_bits(static_cast<uint32_t>(ongosub[k]), A());
+        emit_address(ongosub[k]);
     }
     emit_bit(0);
     gosub_store(ongosub_number, next);
@@ -320,7 +284,7 @@ void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit
     free_node(step_kw);
     const bool down = minus != nullptr;
     free_node(minus);
-    no_pointer(var, "for");
+    family.pointer_check(var, down ? PTR_FOR_DOWN : step ? PTR_FOR_STEP : PTR_FOR);
     if (loop_idx / FOR_RECORD >= FOR_LIMIT || loop_idx + FOR_RECORD > LOOP_STACK_SIZE)
         yyerror("For...next loop nesting limit exceeded.");
     exit_open(EXIT_FOR, kw);
@@ -354,7 +318,7 @@ void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit
     loop_stack[loop_idx++] = dup_node(var, 0);
     loop_stack[loop_idx++] = step;
 
-    emit_cmd(kw, CODE_ASSIGN);
+    emit_cmd(kw, C().assign);
     emit_convar(start);
     emit_var(var);
 
@@ -367,7 +331,7 @@ void for_begin(NODEP kw, NODEP var, NODEP eq, NODEP start, NODEP to, NODEP limit
 // touched, NEXT needs an open FOR as its innermost loop.
 void next_end(NODEP kw, NODEP var)
 {
-    if (var) no_pointer(var, "next");
+    if (var) family.pointer_check(var, PTR_NEXT);
     if (loop_idx < FOR_RECORD || exit_idx == 0 || exit_array[exit_idx].kind != EXIT_FOR)
         yyerror("Next without For");
     const int base = loop_idx - FOR_RECORD;
@@ -388,14 +352,14 @@ void next_end(NODEP kw, NODEP var)
     for (int i = base; i < loop_idx; ++i) loop_stack[i] = nullptr;
     loop_idx = base;
 
-    emit_cmd(kw, CODE_NEXT);
+    emit_cmd(kw, C().next);
     emit_convar(step);
     emit_var(v);
     emit_bit(back->n_tok == 1 ? 1 : 0);
     emit_convar(upper);
     emit_convar(lower);
     push = back->n_val.l;
-    emit_bits(static_cast<uint32_t>(push), A());
+    emit_address(push);
     back->n_tok = 0;
     free_node(back);
     exit_close();
@@ -408,7 +372,7 @@ void exit_loop(NODEP kw)
     ass_line(kw);
     ass_text("\texit\t");
     ass_number(exit_idx);
-    emit_cmd(kw, CODE_GOTO);
+    emit_cmd(kw, C().go_to);
     exit_hole();
 }
 
@@ -441,12 +405,17 @@ NODEP log_compare(NODEP var, NODEP op, NODEP value)
 
 void if_begin(NODEP kw)
 {
+    if_head(kw, "\tif\t", C().if_cmd);
+}
+
+void if_head(NODEP kw, const char *word, int code)
+{
     ass_line(kw);
-    ass_text("\tif\t");
+    ass_text(word);
     current_val = 0;
     andor_flag = 0;
     if_line = kw->n_lineno;
-    emit_cmd(kw, CODE_IF);
+    emit_cmd(kw, code);
 }
 
 void if_join(NODEP cmp, NODEP andor, int join)
@@ -505,18 +474,18 @@ void if_then_gosub(NODEP cmp, NODEP then, NODEP gosub, NODEP lab)
     long over;
     if (!andor_flag) {
         cmp_field(JOIN_LAST, negated(code));
-        over = hole();
+        over = adr_hole();
     } else {
         cmp_field(JOIN_LAST, code);
-        const long call = hole();
-        emit_code(if_line, CODE_GOTO);
-        over = hole();
-        fill(call);
+        const long call = adr_hole();
+        emit_code(if_line, C().go_to);
+        over = adr_hole();
+        adr_fill(call);
     }
-    emit_code(if_line, CODE_GOSUB);
-    emit_bits(static_cast<uint32_t>(n), 8);
-    const long back = next + A();
-    insert_bits(over, static_cast<uint32_t>(back), A());
+    emit_code(if_line, C().gosub);
+    emit_bits(static_cast<uint32_t>(n), tgt->GOSUB_LEN);
+    const long back = bit_move(next, A());
+    insert_address(over, back);
     gosub_store(n, back);
     emit_label(lab);
 }
@@ -533,16 +502,21 @@ void if_then_block(NODEP cmp, NODEP then)
     block_open(then, 0);
     free_node(then);
     if (!andor_flag) {
-        if_push(hole());
+        if_push(adr_hole());
     } else {
-        const long body = hole();
-        emit_code(if_line, CODE_GOTO);
-        if_push(hole());
-        fill(body);
+        const long body = adr_hole();
+        emit_code(if_line, C().go_to);
+        if_push(adr_hole());
+        adr_fill(body);
     }
 }
 
 void elseif_begin(NODEP kw, bool else_if)
+{
+    elseif_head(kw, else_if, "\telseif\t", C().if_cmd);
+}
+
+void elseif_head(NODEP kw, bool else_if, const char *word, int code)
 {
     if (endif_idx == 0 || if_idx == 0 || level().select != 0)
         yyerror(else_if ? "Else if without If" : "Elseif without If");
@@ -551,9 +525,9 @@ void elseif_begin(NODEP kw, bool else_if)
     const long h = if_pop();
     block_end_jump(kw->n_lineno);
     ass_line(kw);
-    ass_text("\telseif\t");
-    insert_bits(h, static_cast<uint32_t>(next), A());
-    emit_cmd(kw, CODE_IF);
+    ass_text(word);
+    insert_address(h, next);
+    emit_cmd(kw, code);
 }
 
 // ELSEIF writes the negated condition: its false jump goes to the next
@@ -579,7 +553,7 @@ void elseif_then(NODEP cmp, NODEP then)
     ass_text("\tthen\t");
     cmp_field(JOIN_LAST, negated(code_of(cmp)));
     free_node(cmp);
-    if_push(hole());
+    if_push(adr_hole());
     ass_number(endif_u[endif_idx]);
 }
 
@@ -593,9 +567,9 @@ void else_block(NODEP kw)
     ass_line(kw);
     ass_text("\telse\t");
     ass_number(endif_u[endif_idx]);
-    emit_cmd(kw, CODE_GOTO);
-    if_push(hole());
-    fill(h);
+    emit_cmd(kw, C().go_to);
+    if_push(adr_hole());
+    adr_fill(h);
 }
 
 void endif_block(NODEP kw, bool end_if)
@@ -614,8 +588,7 @@ void endif_block(NODEP kw, bool end_if)
 void select_begin(NODEP kw, NODEP casekw, NODEP var)
 {
     const uint32_t code = var->n_val.l;
-    if (code == VAR_BPTRDEC) yyerror("@bptrdec cannot be used as for variable!");
-    if (code == VAR_BPTRINC) yyerror("@bptrinc cannot be used as for variable!");
+    family.pointer_check(var, PTR_SELECT);
     check_var(var);
     if (endif_idx >= BLOCK_LIMIT) yyerror("If nesting limit (20) exceeded");
     block_open(casekw ? casekw : var, 2);
@@ -648,9 +621,9 @@ void case_begin(NODEP kw)
         block_room(kw);
         const long h = if_pop();
         block_end_jump(case_line);
-        fill(h);
+        adr_fill(h);
     }
-    emit_cmd(kw, CODE_IF);
+    emit_cmd(kw, C().if_cmd);
 }
 
 void case_op(NODEP op, NODEP value)
@@ -664,7 +637,7 @@ void case_op(NODEP op, NODEP value)
     emit_convar(value);
     emit_bits(static_cast<uint32_t>(level().variable), VAR_LEN());
     cmp_field(JOIN_LAST, negated(code));
-    if_push(hole());
+    if_push(adr_hole());
 }
 
 void case_list_begin()
@@ -716,10 +689,10 @@ void case_range(NODEP a, NODEP to, NODEP b)
 void case_list_end()
 {
     cmp_field(JOIN_LAST, case_list_flag ? CMP_LE : CMP_EQ);
-    const long body = hole();
-    emit_code(saveline, CODE_GOTO);
-    if_push(hole());
-    fill(body);
+    const long body = adr_hole();
+    emit_code(saveline, C().go_to);
+    if_push(adr_hole());
+    adr_fill(body);
 }
 
 void endselect_block(NODEP kw, bool end_select)
@@ -758,7 +731,7 @@ void do_begin(NODEP kw)
 // Only a DO with a condition writes a command.
 void do_code()
 {
-    emit_code(do_line, CODE_IF);
+    emit_code(do_line, C().if_cmd);
 }
 
 void do_plain()
@@ -770,7 +743,7 @@ void do_cond_end()
 {
     ass_text("\tover");
     cmp_field(JOIN_LAST, do_shift);
-    do_stack_end[do_idx] = hole();
+    do_stack_end[do_idx] = adr_hole();
 }
 
 void loop_begin(NODEP kw)
@@ -784,13 +757,13 @@ void loop_begin(NODEP kw)
     ass_text("\t");
     current_val = 2;
     if (do_idx == 0 || exit_idx == 0 || exit_array[exit_idx].kind != EXIT_DO) yyerror("Loop without Do");
-    emit_cmd(kw, CODE_IF);
+    emit_cmd(kw, C().if_cmd);
 }
 
 // A LOOP without a condition is a goto: code 24 becomes 25.
 void loop_plain()
 {
-    insert_bits(next - 1, 1, 1);
+    insert_bits(bit_move(next, -1), 1, 1);
 }
 
 void loop_cond_end()
@@ -801,8 +774,8 @@ void loop_cond_end()
 
 void loop_finish()
 {
-    emit_bits(static_cast<uint32_t>(do_stack[do_idx]), A());
-    if (do_stack_end[do_idx]) fill(do_stack_end[do_idx]);
+    emit_address(do_stack[do_idx]);
+    if (do_stack_end[do_idx]) adr_fill(do_stack_end[do_idx]);
     do_stack_end[do_idx] = 0;
     --do_idx;
     exit_close();
@@ -836,7 +809,26 @@ void chain_term(NODEP cmp, bool negate)
     do_shift = negate ? negated(code) : code;
 }
 
-void port_refused(NODEP port, bool portc)
+// ---------------------------------------------------------------- holes and positions
+
+long adr_hole()
 {
-    yyerror(portc ? "'portc' command not supported by this chip!" : "'porta' command not supported by this chip!");
+    const long at = next;
+    inc_next(ADR_LEN());
+    return at;
+}
+
+void adr_fill(long at)
+{
+    insert_address(at, next);
+}
+
+long bit_move(long at, int n)
+{
+    const long skip = tgt->skip_bit;
+    const long to = at + n;
+    if (skip < 0) return to;
+    if (n > 0 && at < skip && to >= skip) return to + 8;
+    if (n < 0 && at >= skip + 8 && to < skip + 8) return to - 8;
+    return to;
 }
