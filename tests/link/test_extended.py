@@ -7,39 +7,20 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import run  # noqa: E402
+from linktest import CHIPS, SECOND_GENERATION, byte_image_as_sent, byte_pages, run  # noqa: E402
 from test_link import Images, harness, hexes, image  # noqa: E402
 
 # deliverable: (an accepted firmware byte, its name, second generation)
-EXTENDED = {
-    "moxletsalvi": (0xB3, "MOXLET-SALVI (VESKA)", True),
-    "moxletnolst": (0xC2, "MOXLET-NOLST", True),
-    "moxletrusko": (0xA4, "MOXLET-RUSKO (URSEL)", False),
-    "moxletrusko_0": (0xA0, "MOXLET-RUSKO (URSEL)", False),
-}
-
-MARK = 0x82  # what the first generation sends for image bytes 0 and 2048
+EXTENDED = {chip: (CHIPS[chip][0], CHIPS[chip][1], chip in SECOND_GENERATION)
+            for chip in ("moxletsalvi", "moxletnolst", "moxletrusko", "moxletrusko_0")}
 
 
 def sim(chip, firm, *more):
     return ["--chip", chip, "--firmware", "%02X" % firm, *more]
 
 
-def as_sent(obj, second):
-    """The image the chip holds: the first generation's own bytes marked."""
-    img = bytearray(obj)
-    if not second:
-        img[0] = img[2048] = MARK
-    return img
-
-
-def pages_of(img, count):
-    """The program pages as the chip receives them: highest first, each in
-    ascending byte order."""
-    sent = []
-    for p in range(count - 1, -1, -1):
-        sent += list(img[256 * p:256 * p + 256])
-    return sent
+as_sent = byte_image_as_sent
+pages_of = byte_pages
 
 
 class Download(unittest.TestCase):
