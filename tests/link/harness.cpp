@@ -5,7 +5,7 @@
 // be downloaded. The core's reporters are replaced by minimal copies.
 //
 //   link_harness DELIVERABLE [-cDEV] [-f] [-g] [-p] [-d|-dh|-e|-eh|-t|-th|-ti]
-//                [--obj FILE] [--eee FILE] [--next N] [--task N]
+//                [--obj FILE] [--eee FILE] [--next N] [--task N] [--slot N]
 //                [--jaskoplus N] [--no-data] [--no-table] [--report FILE]
 #include <cerrno>
 #include <cstdarg>
@@ -96,6 +96,7 @@ int main(int argc, char **argv)
         else if (a == "--obj") load(value(), MEM, 4096);
         else if (a == "--eee") load(value(), MEM2, 512);
         else if (a == "--next") next = std::atol(value());
+        else if (a == "--slot") slot = static_cast<char>(std::atoi(value()));
         else if (a == "--task") revision = static_cast<char>(std::atoi(value()));
         else if (a == "--jaskoplus") usejaskoplus = std::atoi(value());
         else if (a == "--no-data") disable_data = 1;
