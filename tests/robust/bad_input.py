@@ -44,7 +44,7 @@ CASES = [
     ("long lookup list", b"lookup b0, (" + b", ".join(b"%d" % (i % 2) for i in range(300)) + b"), b1\n",
         0, "Compiled successfully."),
     ("string of 254", b'lookup b0, ("' + b"a" * 254 + b'"), b1\n', 0, "Compiled successfully."),
-    ("long lookup list of words", b"lookup b0, (" + b", ".join(b"%d" % (i * 7) for i in range(2400)) + b"), b1\n",
+    ("long lookup list of words", b"lookup b0, (" + b", ".join(b"%d" % (i * 7) for i in range(1200)) + b"), b1\n",
         1, "Memory full - "),
     ("longer lookup list of words", b"lookup b0, (" + b", ".join(b"%d" % (i * 7) for i in range(2400)) + b"), b1\n",
         1, "Memory full - "),
