@@ -32,7 +32,36 @@ static bool program_reached(int addr)
     return next > 8 * B;
 }
 
-static void ee_store(NODEP at, uint32_t value)
+// A list without a start address keeps its keyword for the checks at its
+// end.
+static void list_open(NODEP kw, NODEP paren)
+{
+    free_node(paren);
+    data_kw = kw;
+    data_start = false;
+}
+
+// A list after its start address: the checks are done.
+static void list_started(NODEP kw, NODEP start)
+{
+    free_node(start);
+    free_node(kw);
+    data_kw = nullptr;
+    data_start = true;
+}
+
+// Each byte of a list item: a constant, or the characters of a string.
+static void item_bytes(NODEP item, void (*store)(NODEP at, uint32_t value, bool from_string))
+{
+    if (item->n_tok == T_STRING) {
+        for (const char *p = string_text(item); *p; ++p) store(item, static_cast<unsigned char>(*p), true);
+    } else {
+        store(item, item->n_val.l, false);
+    }
+    free_node(item);
+}
+
+static void ee_store(NODEP at, uint32_t value, bool)
 {
     if (next_ee2 > 255) nerr(at, "Invalid EEPROM location!");
     if (MEM2[next_ee2] != 0 || program_reached(next_ee2)) nerr(at, "EEPROM location already used!");
@@ -43,9 +72,7 @@ static void ee_store(NODEP at, uint32_t value)
 
 void eeprom_begin(NODEP kw, NODEP paren)
 {
-    free_node(paren);
-    data_kw = kw;
-    data_start = false;
+    list_open(kw, paren);
 }
 
 void eeprom_start(NODEP kw, NODEP start, NODEP comma, NODEP paren)
@@ -55,20 +82,12 @@ void eeprom_start(NODEP kw, NODEP start, NODEP comma, NODEP paren)
     if (start->n_val.l > 255) nerr(start, "Valid eeprom start address is 0-255");
     if (if_idx > 0) nerr(kw, "EEPROM cannot be used within If blocks");
     next_ee2 = static_cast<int>(start->n_val.l);
-    free_node(start);
-    free_node(kw);
-    data_kw = nullptr;
-    data_start = true;
+    list_started(kw, start);
 }
 
 void eeprom_item(NODEP item)
 {
-    if (item->n_tok == T_STRING) {
-        for (const char *p = string_text(item); *p; ++p) ee_store(item, static_cast<unsigned char>(*p));
-    } else {
-        ee_store(item, item->n_val.l);
-    }
-    free_node(item);
+    item_bytes(item, ee_store);
 }
 
 void eeprom_end(NODEP paren)
@@ -103,9 +122,7 @@ static void table_store(NODEP at, uint32_t value, bool from_string)
 
 void table_begin(NODEP kw, NODEP paren)
 {
-    free_node(paren);
-    data_kw = kw;
-    data_start = false;
+    list_open(kw, paren);
 }
 
 void table_start(NODEP kw, NODEP start, NODEP comma, NODEP paren)
@@ -120,20 +137,12 @@ void table_start(NODEP kw, NODEP start, NODEP comma, NODEP paren)
     }
     next_table = static_cast<int>(start->n_val.l);
     table_mark();
-    free_node(start);
-    free_node(kw);
-    data_kw = nullptr;
-    data_start = true;
+    list_started(kw, start);
 }
 
 void table_item(NODEP item)
 {
-    if (item->n_tok == T_STRING) {
-        for (const char *p = string_text(item); *p; ++p) table_store(item, static_cast<unsigned char>(*p), true);
-    } else {
-        table_store(item, item->n_val.l, false);
-    }
-    free_node(item);
+    item_bytes(item, table_store);
 }
 
 void table_end(NODEP paren)

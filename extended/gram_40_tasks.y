@@ -11,16 +11,21 @@ cmd
     | T_SETINT setint_kind cccvvv ',' cccvvv setint_port
                                         { not_built("setint"); }
     | T_SETINTFLAGS cccvvv ',' cccvvv   { not_built("setintflags"); }
+    | T_SETINTFLAGS T_OFF               { not_built("setintflags"); }
+    | T_SETINTFLAGS T_LOG_AND cccvvv ',' cccvvv
+                                        { not_built("setintflags"); }
+    | T_SETINTFLAGS T_LOG_OR cccvvv ',' cccvvv
+                                        { not_built("setintflags"); }
     | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv
                                         { not_built("setintflags"); }
     | T_PAUSE cccvvv                    { not_built("pause"); }
-    | T_PAUSEU cccvvv                   { not_built("pauseu"); }
+    | T_PAUSEU cccvvv                   { not_built("pauseus"); }
     | T_WAIT T_CONST                    { not_built("wait"); }
     | T_ENABLETIME                      { not_built("enabletime"); }
     | T_DISABLETIME                     { not_built("disabletime"); }
-    | T_SETUPTIMER cccvvv               { not_built("setuptimer"); }
-    | T_SETUPTIMER T_COUNT cccvvv       { not_built("setuptimer"); }
-    | T_SETUPTIMER T_OFF                { not_built("setuptimer"); }
+    | T_SETUPTIMER cccvvv               { not_built("settimer"); }
+    | T_SETUPTIMER T_COUNT cccvvv       { not_built("settimer"); }
+    | T_SETUPTIMER T_OFF                { not_built("settimer"); }
     | T_SETFREQ cccvvv                  { not_built("setfreq"); }
     | T_CALIBFREQ cccvvv                { not_built("calibfreq"); }
     | T_CALIBFREQ '-' cccvvv            { not_built("calibfreq"); }
@@ -32,13 +37,13 @@ cmd
     | T_RECONNECT                       { not_built("reconnect"); }
     | T_DISABLEBOD                      { not_built("disablebod"); }
     | T_ENABLEBOD                       { not_built("enablebod"); }
-    | T_PUSH push_list                  { not_built("push"); }
-    | T_POP pop_list                    { not_built("pop"); }
-    | T_PUSHVAR                         { not_built("pushvar"); }
-    | T_PUSHVAR_CLR                     { not_built("pushvar_clr"); }
-    | T_PUSHVAR_POP                     { not_built("pushvar_pop"); }
-    | T_PUSHVAR_CLR_POP                 { not_built("pushvar_clr_pop"); }
-    | T_POPVAR                          { not_built("popvar"); }
+    | T_PUSH push_list                  { not_built("_push"); }
+    | T_POP pop_list                    { not_built("_pop"); }
+    | T_PUSHVAR                         { not_built("_backup"); }
+    | T_PUSHVAR_CLR                     { not_built("_backup_clr"); }
+    | T_PUSHVAR_POP                     { not_built("_backup_pop"); }
+    | T_PUSHVAR_CLR_POP                 { not_built("_backup_clr_pop"); }
+    | T_POPVAR                          { not_built("_restore"); }
     | T_BOOTI2C cccvvv                  { not_built("booti2c"); }
     | T_READREVISION T_VAR              { not_built("readrevision"); }
     | T_READFIRMWARE T_VAR              { not_built("readfirmware"); }
@@ -57,6 +62,8 @@ setint_port
     : %empty                            { $$ = NULL; }
     | ',' T_B                           { $$ = NULL; }
     | ',' T_C                           { $$ = NULL; }
+    | ',' T_A                           { $$ = NULL; }
+    | ',' T_D                           { $$ = NULL; }
     ;
 
 /* The stack statements are refused; their lists only need to parse. */

@@ -34,6 +34,7 @@ cmd
     | T_PULLUP cccvvv ',' T_B           { not_built("pullup"); }
     | T_PULLUP cccvvv ',' T_A           { not_built("pullup"); }
     | T_PULLUP cccvvv ',' T_C           { not_built("pullup"); }
+    | T_PULLUP cccvvv ',' T_D           { not_built("pullup"); }
     | T_INPUTTYPE cccvvv                { not_built("inputtype"); }
     | T_READOUTPUTS T_VAR               { not_built("readoutputs"); }
     | T_READPORTC T_VAR                 { not_built("readportc"); }

@@ -21,6 +21,8 @@ cmd
           { not_built("readinternaltemp"); }
     | T_TOUCH cccvvv ',' T_VAR              { not_built("touch"); }
     | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { not_built("touch"); }
+    | T_TOUCH '[' cccvvv ']' ',' cccvvv ',' T_VAR
+                                            { not_built("touch"); }
     | T_TOUCH16 cccvvv ',' T_VAR            { not_built("touch16"); }
     | T_TOUCH16 '[' cccvvv ']' ',' cccvvv ',' T_VAR
           { not_built("touch16"); }
@@ -30,6 +32,7 @@ cmd
     | T_PWMOUT pwm_divider ',' cccvvv ',' cccvvv ',' cccvvv
           { not_built("pwmout"); }
     | T_PWMOUT cccvvv ',' T_OFF             { not_built("pwmout"); }
+    | T_PWMOUT pwm_divider ',' T_CONST      { not_built("pwmout"); }
     | T_PWMOUT T_PORTC cccvvv ',' cccvvv ',' cccvvv
           { not_built("pwmout"); }
     | T_PWMDUTY T_CONST ',' cccvvv          { not_built("pwmduty"); }

@@ -43,17 +43,17 @@ cmd
       i2c_list ')'                          { $$ = NULL; }
     | T_I2CWRITE '[' cccvvv ']' ',' cccvvv ',' '(' { not_built("i2cwrite"); } i2c_list ')' { $$ = NULL; }
     | T_I2CWRITE '[' cccvvv ']' ',' '(' { not_built("i2cwrite"); } i2c_list ')' { $$ = NULL; }
-    | T_SETUPI2C T_OFF                      { not_built("setupi2c"); }
+    | T_SETUPI2C T_OFF                      { not_built("hi2csetup"); }
     | T_SETUPI2C T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv
-          { not_built("setupi2c"); }
-    | T_SETUPI2C T_I2CFAMILY ',' cccvvv     { not_built("setupi2c"); }
+          { not_built("hi2csetup"); }
+    | T_SETUPI2C T_I2CFAMILY ',' cccvvv     { not_built("hi2csetup"); }
     | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv
-          { not_built("i2cfamily"); }
+          { not_built("i2cslave"); }
 
     | T_HSPIOUT '(' { not_built("hspiout"); } i2c_list ')' { $$ = NULL; }
     | T_HSPIIN '(' { not_built("hspiin"); } i2cin_list ')' { $$ = NULL; }
-    | T_SETUPSPI cccvvv ',' cccvvv          { not_built("setupspi"); }
-    | T_SETUPSPI T_OFF                      { not_built("setupspi"); }
+    | T_SETUPSPI cccvvv ',' cccvvv          { not_built("hspisetup"); }
+    | T_SETUPSPI T_OFF                      { not_built("hspisetup"); }
     | T_SHIFTIN cccvvv ',' cccvvv ',' cccvvv ',' '(' shiftin_list ')'
           { not_built("shiftin"); }
     | T_SHIFTOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' shiftout_list ')'

@@ -9,11 +9,7 @@ cmd
     | T_TUNE cccvvv ',' cccvvv ',' '('
           { not_built("tune"); }
       i2c_list ')'                          { $$ = NULL; }
-    | T_TUNE cccvvv ',' cccvvv ',' cccvvv ',' '('
-          { not_built("tune"); }
-      i2c_list ')'                          { $$ = NULL; }
     | T_PLAY cccvvv ',' cccvvv              { not_built("play"); }
-    | T_PLAY cccvvv ',' cccvvv ',' cccvvv   { not_built("play"); }
     ;
 
 sound_list

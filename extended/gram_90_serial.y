@@ -14,16 +14,19 @@ cmd
     | T_HSEROUT cccvvv ',' '('
           { not_built("hserout"); }
       ser_list ')'                          { $$ = NULL; }
-    | T_HSERIN T_VAR                        { not_built("hserin"); }
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'
                                             { not_built("hserin"); }
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv
                                             { not_built("hserin"); }
+    | T_HSERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'
+                                            { not_built("hserin"); }
+    | T_HSERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv
+                                            { not_built("hserin"); }
     | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'
                                             { not_built("hserin"); }
     | T_HSERIN cccvvv ',' cccvvv            { not_built("hserin"); }
-    | T_SETUPSERIAL T_OFF                   { not_built("setupserial"); }
-    | T_SETUPSERIAL cccvvv ',' cccvvv       { not_built("setupserial"); }
+    | T_SETUPSERIAL T_OFF                   { not_built("hsersetup"); }
+    | T_SETUPSERIAL cccvvv ',' cccvvv       { not_built("hsersetup"); }
     | serin_head
           { not_built("serin"); }
       serv_list                             { $$ = NULL; }
