@@ -98,6 +98,10 @@ enum : unsigned { FAMILY_MAGIC = 0x4D584C54 };
 extern const family_s family;
 
 // Stops with an internal error when a hook is missing; run by init.
+// The debug display switches of the families whose chips report two banks
+// of byte variables (help_debug).
+extern const char help_debug_two_banks[];
+
 void check_family();
 // The same test on any table (check_family passes `family`).
 void check_family_table(const family_s &f);

@@ -160,10 +160,7 @@ void do_need_fix()
 const family_s family = {
     .name = "extended",
 
-    .help_debug = "   -d           Leave port open for debug display (b0-13)\n"
-                  "   -dh          Leave port open for debug display (hex mode)\n"
-                  "   -e           Leave port open for debug display (b14-b27)\n"
-                  "   -eh          Leave port open for debug display (hex mode)\n",
+    .help_debug = help_debug_two_banks,
     .help_advanced = "",
     .help_examples = "   SALVI chip on COM1 with TQD201 serial cable\n"
                      "      ./moxletsalvi -c/dev/ttyS0 test.bas\n"

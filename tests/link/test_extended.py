@@ -7,7 +7,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import CHIPS, SECOND_GENERATION, byte_image_as_sent, byte_pages, run  # noqa: E402
+from linktest import BIN, CHIPS, SECOND_GENERATION, byte_image_as_sent, byte_pages, run  # noqa: E402
 from test_link import Images, harness, hexes, image  # noqa: E402
 
 # deliverable: (an accepted firmware byte, its name, second generation)
@@ -161,6 +161,33 @@ class Displays(unittest.TestCase):
                     shown = r.out.split("=\n")[-1]
                     self.assertEqual(shown, want + "\n")
                     self.assertEqual(r.session()["raw"]["speed"], 9600)
+
+
+class Directives(unittest.TestCase):
+    """What the source's directives change in the download."""
+
+    def compile_and_send(self, chip, source):
+        firm = EXTENDED[chip][0]
+        return run([os.path.join(BIN, chip), "-c{port}", "{src}"], sim(chip, firm), source=source)
+
+    def test_slot_byte(self):
+        r = self.compile_and_send("moxletsalvi", "#slot 5\nb0 = 1\n")
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(r.rx(role="slot"), [5])
+        r = self.compile_and_send("moxletnolst", "b0 = 1\n")
+        self.assertEqual(r.rx(role="slot"), [0])
+
+    def test_no_table_and_no_data(self):
+        for chip in EXTENDED:
+            with self.subTest(chip=chip):
+                r = self.compile_and_send(chip, "#no_table\nb0 = 1\ntable 0, (9)\n")
+                self.assertEqual(r.code, 0, r.err)
+                self.assertEqual(r.rx(role="table") + r.rx(role="data") + r.rx(role="close"), [])
+        # "#no_data" keeps the table page but sends no data and no closing byte
+        r = self.compile_and_send("moxletrusko", "#no_data\nb0 = 1\ntable 0, (9)\n")
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(r.rx(role="table")[0], 9)
+        self.assertEqual(r.rx(role="data") + r.rx(role="close"), [])
 
 
 if __name__ == "__main__":
