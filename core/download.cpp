@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int PAGE = 512;
-constexpr int DATA_BYTES = 256;
+constexpr int DATA_BYTES = 256; // the data memory and the table page
 
 // The link reports through the core's reporters.
 void report_error(const char *text)
@@ -98,7 +97,12 @@ void program_MOXLET()
         send_or_give_up(MEMD, DATA_BYTES);
         if (writeFinalByte() < 0) give_up();
     } else {
-        send_or_give_up(MEMD, pagecount * PAGE + PAGE);
+        send_or_give_up(MEMD, program_length(row));
+        if (row.table_page >= 0 && !disable_table) {
+            std::printf("Downloading program/table.\n");
+            correctTableArray(row, MEMD);
+            send_or_give_up(MEMD, DATA_BYTES);
+        }
         if (!disable_data) {
             std::printf("Downloading data.\n");
             correctDataArray(MEM2, MEMD);

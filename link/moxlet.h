@@ -35,6 +35,12 @@ struct fold_s {
     const char *plus_message; // refusal of statements it lacks
 };
 
+// How the program image is laid out for the download.
+enum class image_e : uint8_t {
+    words14, // 14-bit words in 512-byte pages; page count byte = highest page
+    bytes,   // 256-byte pages; page count byte = pages sent; a table page
+};
+
 struct link_row_s {
     const char *name; // deliverable
     tail_e tail;
@@ -53,7 +59,16 @@ struct link_row_s {
     int debug_baud; // 0: keep the port as opened
     int frame_len;
     int bank_low, bank_high;
+
+    // Byte-paged images (image_e::bytes).
+    image_e image;
+    int reserved_byte; // image byte the chip keeps for itself (0: none); it
+                       // and byte 0 go out as RESERVED_MARK
+    int table_page;    // page sent as the table (-1: none)
 };
+
+// What the chip finds in its own bytes of a byte-paged image.
+constexpr uint8_t RESERVED_MARK = 0x82;
 
 // nullptr when the deliverable has no download link.
 const link_row_s *find_link_row(const char *deliverable);
@@ -102,10 +117,14 @@ int kbhit();
 void link_check_stop(const char *message = nullptr);
 
 // ---------------------------------------------------------------- image preparation (prepare.cpp)
-// Rearranges the program image `mem` (8 pages of 512 bytes) into the send
-// buffer `memd` (at least 3586 bytes), sets pagecount and returns the
-// bytes used.
+// Rearranges the program image `mem` (8 pages of 512 bytes, or 16 of 256)
+// into the send buffer `memd` (at least 4096 bytes), sets pagecount and
+// returns the bytes used.
 int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd);
+// Bytes of `memd` the program transfer sends, for the current pagecount.
+int program_length(const link_row_s &row);
+// The table page of the prepared send buffer into its first 256 bytes.
+void correctTableArray(const link_row_s &row, uint8_t *memd);
 // The 256 data bytes of `mem2` into `memd` in send order.
 void correctDataArray(const uint8_t *mem2, uint8_t *memd);
 // For a download to the older firmware of row.fold (the handshake set

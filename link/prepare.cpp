@@ -17,10 +17,53 @@ constexpr int SEND_BYTES = 3586;   // bytes 0-3585 are copied to MEMD
 // is not program.
 constexpr int COUNTED_BYTES = 2560;
 
+constexpr int BYTE_PAGE = 256;      // byte-paged images: 16 pages of 256
+constexpr int BYTE_PAGES = 16;
+
+// Byte-paged form: the page count is the number of program pages to send;
+// the table page is reversed with the others but never counted as program.
+int correct_byte_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
+{
+    if (row.reserved_byte > 0) {
+        mem[0] = RESERVED_MARK;
+        mem[row.reserved_byte] = RESERVED_MARK;
+    }
+    pagecount = 1;
+    for (int p = 0; p < row.pages_kept && p < BYTE_PAGES; ++p) {
+        uint8_t *page = mem + p * BYTE_PAGE;
+        std::reverse(page, page + BYTE_PAGE);
+        if (p < 1 || p > row.pages_counted) continue;
+        // The reserved byte always holds its mark: it is no program.
+        int skip = -1;
+        if (row.reserved_byte > 0 && row.reserved_byte / BYTE_PAGE == p)
+            skip = BYTE_PAGE - 1 - row.reserved_byte % BYTE_PAGE;
+        bool used = false;
+        for (int k = 0; k < BYTE_PAGE; ++k)
+            if (k != skip && page[k] != 0) used = true;
+        if (used) pagecount = p + 1;
+    }
+    const int total = BYTE_PAGES * BYTE_PAGE;
+    std::memcpy(memd, mem, total);
+    return static_cast<int>(std::count_if(memd, memd + total, [](uint8_t b) { return b != 0; }));
+}
+
 }  // namespace
+
+int program_length(const link_row_s &row)
+{
+    if (row.image == image_e::bytes) return pagecount * BYTE_PAGE;
+    return pagecount * PAGE + PAGE;
+}
+
+void correctTableArray(const link_row_s &row, uint8_t *memd)
+{
+    if (row.table_page < 0) return;
+    std::memmove(memd, memd + row.table_page * BYTE_PAGE, BYTE_PAGE);
+}
 
 int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
+    if (row.image == image_e::bytes) return correct_byte_pages(row, mem, memd);
     pagecount = 1;
     for (int p = 0; p < PAGES; ++p) {
         uint8_t *page = mem + p * PAGE;

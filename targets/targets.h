@@ -99,6 +99,11 @@ struct target_s {
     const char *gosub_full; // message when a gosub would take a number past it
     long skip_bit;          // first stream bit of a byte code never uses, -1: none
 
+    // Table memory: its last address, and whether table_used counts the
+    // start addresses and bytes stored (else it holds the highest address).
+    int table_last;
+    bool table_counts;
+
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
 

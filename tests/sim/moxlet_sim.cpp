@@ -10,6 +10,8 @@
 // when the standard input closes (or on SIGTERM, or on a hang-up).
 //
 //   --firmware HEX       firmware byte (default 0xDA)
+//   --chip NAME          the deliverable whose download the chip expects
+//                        (its row below; default: a tasking chip)
 //   --no-pagecount       the chip expects no page count byte (DUNMO)
 //   --downloads N        sessions that answer break (default 1); later
 //                        sessions are display sessions
@@ -44,9 +46,33 @@
 
 namespace {
 
+// What a chip expects after the command byte of a download.
+struct chip_row_s {
+    const char *name;
+    bool slot_byte;      // a slot byte before the page count
+    bool pagecount;      // a page count byte
+    int page_bytes;      // program bytes per page
+    bool count_is_pages; // the page count is the number of pages, not the highest page
+    bool table_page;     // a 256-byte table page after the program
+    bool data;           // 256 data bytes (then the closing byte)
+};
+
+const chip_row_s chip_rows[] = {
+    {"tasking", false, true, 512, false, false, true},
+    {"moxletdunmo", false, false, 256, false, false, false},
+    {"moxletjasko", false, true, 512, false, false, true},
+    {"moxletfrosk", false, true, 512, false, false, true},
+    {"moxletmirro", false, true, 512, false, false, true},
+    {"moxletcallo", false, true, 512, false, false, true},
+    {"moxletsalvi", true, true, 256, true, true, true},
+    {"moxletnolst", true, true, 256, true, true, true},
+    {"moxletrusko", false, true, 256, true, true, true},
+    {"moxletrusko_0", false, true, 256, true, true, true},
+};
+
 struct options_s {
+    const chip_row_s *row = &chip_rows[0];
     int firmware = 0xDA;
-    bool pagecount = true;
     int downloads = 1;
     bool silent = false;
     int noise = 0;
@@ -136,36 +162,48 @@ void write_log()
 // The chip's reading of the bytes of one download session.
 struct chip_s {
     int received = 0;   // bytes since the answer
-    long transfer = 0;  // echoed bytes so far (program and data)
+    long transfer = 0;  // echoed bytes so far (program, table and data)
     int command = -1;
+    bool slot_in = false;
     int prog_len = -1;  // known once the command (and page count) is in
-    int prog = 0, data = 0;
+    int prog = 0, table = 0, data = 0;
     bool closed_byte = false;
 
     std::string role_of(uint8_t byte, int &index)
     {
+        const chip_row_s &row = *opt.row;
+        index = 0;
         if (command < 0) {
             command = byte;
-            index = 0;
-            if (byte == proto::CMD_DOWNLOAD && !opt.pagecount) prog_len = 256;
+            if (byte == proto::CMD_DOWNLOAD && !row.pagecount) prog_len = row.page_bytes;
             return "cmd";
         }
-        if (command == proto::CMD_DOWNLOAD && prog_len < 0) {
-            prog_len = byte * 512 + 512;
-            index = 0;
+        if (command != proto::CMD_DOWNLOAD) {
+            index = received;
+            return "extra";
+        }
+        if (row.slot_byte && !slot_in) {
+            slot_in = true;
+            return "slot";
+        }
+        if (prog_len < 0) {
+            prog_len = row.count_is_pages ? byte * row.page_bytes : byte * row.page_bytes + row.page_bytes;
             return "pages";
         }
-        if (command == proto::CMD_DOWNLOAD && prog < prog_len) {
+        if (prog < prog_len) {
             index = prog++;
             return "prog";
         }
-        if (command == proto::CMD_DOWNLOAD && opt.pagecount && data < 256 && !closed_byte) {
+        if (row.table_page && table < 256 && !closed_byte) {
+            index = table++;
+            return "table";
+        }
+        if (row.data && data < 256 && !closed_byte) {
             index = data++;
             return "data";
         }
-        if (command == proto::CMD_DOWNLOAD && !closed_byte) {
+        if (!closed_byte) {
             closed_byte = true;
-            index = 0;
             return "close";
         }
         index = received;
@@ -178,7 +216,7 @@ void handle_download_byte(session_s &ss, chip_s &chip, uint8_t byte)
     int index = 0;
     std::string role = chip.role_of(byte, index);
     // DUNMO: after its 256 bytes comes the closing byte, not data.
-    if (role == "prog" || role == "data") {
+    if (role == "prog" || role == "table" || role == "data") {
         long k = chip.transfer++;
         ss.rx.push_back({role, index, byte});
         if (k == opt.hangup_at) {
@@ -219,7 +257,14 @@ void parse(int argc, char **argv)
             return argv[++i];
         };
         if (a == "--firmware") opt.firmware = std::strtol(value(), nullptr, 16);
-        else if (a == "--no-pagecount") opt.pagecount = false;
+        else if (a == "--chip") {
+            const std::string name = value();
+            opt.row = nullptr;
+            for (const chip_row_s &r : chip_rows)
+                if (name == r.name) opt.row = &r;
+            if (!opt.row) { std::fprintf(stderr, "sim: no chip row %s\n", name.c_str()); std::exit(2); }
+        }
+        else if (a == "--no-pagecount") opt.row = &chip_rows[1];
         else if (a == "--downloads") opt.downloads = std::atoi(value());
         else if (a == "--silent") opt.silent = true;
         else if (a == "--noise") opt.noise = std::atoi(value());
