@@ -29,6 +29,48 @@ void emit_var_of(const operand &x)
     else emit_bits(x.value, VAR_LEN());
 }
 
+NODEP tag_node(NODEP np, int tag)
+{
+    np->n_tok = static_cast<uint8_t>(tag);
+    return np;
+}
+
+void sfr_write(long line, const operand &r, const operand &x)
+{
+    emit_code(line, family.codes->sfr);
+    emit_cv(r);
+    emit_bit(1);
+    emit_cv(x);
+}
+
+void sfr_read(long line, const operand &r, const operand &v)
+{
+    emit_code(line, family.codes->sfr);
+    emit_cv(r);
+    emit_bit(0);
+    emit_var_of(v);
+}
+
+void pause_cmd(NODEP kw, NODEP value)
+{
+    ass_line(kw);
+    ass_text("\tpause\t");
+    ass_convar(value);
+    emit_cmd(kw, family.codes->pause);
+    emit_convar(value);
+}
+
+void wait_cmd(NODEP kw, NODEP seconds)
+{
+    ass_line(kw);
+    ass_text("\twait\t");
+    ass_convar(seconds);
+    if (seconds->n_val.l > 65) yyerror("Time must be less than 65");
+    seconds->n_val.l *= 1000;
+    emit_cmd(kw, family.codes->pause);
+    emit_convar(seconds);
+}
+
 void chain_begin(long line, const operand &d, const operand &y1)
 {
     chain_begin_self(line, d, OP_LOAD, y1);

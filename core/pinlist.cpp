@@ -52,3 +52,20 @@ void pin_list_next(NODEP comma, NODEP pin)
     emit_code(current_line, f.code);
     write_pin(f, pin);
 }
+
+void motor_words(NODEP kw, motor_kind kind, bool side_b)
+{
+    enum { HIGH = 64, LOW = 65 };
+    static const int first[3] = {HIGH, LOW, LOW};
+    static const int second[3] = {LOW, HIGH, LOW};
+    const uint32_t p = side_b ? 6 : 4;
+    current_line = kw->n_lineno;
+    ass_line(kw);
+    ass_text(first[kind] == HIGH ? "\thigh\t" : "\tlow\t");
+    ass_number(p);
+    ass_line(kw);
+    ass_text(second[kind] == HIGH ? "\thigh\t" : "\tlow\t");
+    ass_number(p + 1);
+    free_node(kw);
+    fake_highlow(first[kind], p, second[kind], p + 1);
+}

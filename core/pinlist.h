@@ -6,6 +6,11 @@
 
 #include "core/code.h"
 
+// The motor words: each motor is a pin pair, A on 4 and 5, B on 6 and 7,
+// driven by a high and a low command (codes 0 and 1).
+enum motor_kind { MOTOR_FORWARD, MOTOR_BACKWARD, MOTOR_HALT };
+void motor_words(NODEP kw, motor_kind kind, bool side_b);
+
 // One command of a family's pin lists.
 struct pin_form {
     int cmd;                           // the family's number of the command

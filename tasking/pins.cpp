@@ -127,19 +127,7 @@ void motor(NODEP kw, NODEP side, motor_kind kind, bool side_b)
     if (tgt->is(moxletcallo)) yyerror(refused[kind]);
     if (side_b && tgt->is(moxletfrosk)) yyerror(refused_b[kind]);
     free_node(side);
-    // Each motor is a pin pair: A on 4 and 5, B on 6 and 7.
-    static const int first[3] = {PIN_HIGH, PIN_LOW, PIN_LOW};
-    static const int second[3] = {PIN_LOW, PIN_HIGH, PIN_LOW};
-    const uint32_t p = side_b ? 6 : 4;
-    current_line = kw->n_lineno;
-    ass_line(kw);
-    ass_text(first[kind] == PIN_HIGH ? "\thigh\t" : "\tlow\t");
-    ass_number(p);
-    ass_line(kw);
-    ass_text(second[kind] == PIN_HIGH ? "\thigh\t" : "\tlow\t");
-    ass_number(p + 1);
-    free_node(kw);
-    fake_highlow(first[kind], p, second[kind], p + 1);
+    motor_words(kw, kind, side_b);
 }
 
 // ---------------------------------------------------------------- button, count, pulses

@@ -84,12 +84,6 @@ void slot_start(NODEP kw, NODEP slot)
 
 // ---------------------------------------------------------------- setint
 
-NODEP tag_node(NODEP np, int tag)
-{
-    np->n_tok = static_cast<uint8_t>(tag);
-    return np;
-}
-
 // The pins each chip can watch, for a constant mask.
 static void check_setint_mask(uint32_t mask)
 {
@@ -148,15 +142,6 @@ void setint_off(NODEP kw, NODEP off)
 
 // ---------------------------------------------------------------- delays
 
-void pause_cmd(NODEP kw, NODEP value)
-{
-    ass_line(kw);
-    ass_text("\tpause\t");
-    ass_convar(value);
-    emit_cmd(kw, CODE_PAUSE);
-    emit_convar(value);
-}
-
 // The pause runs with the interrupt flags byte saved and cleared, so that
 // an interrupt cannot end it early; the flags come back afterwards.
 void pause_int(NODEP kw, NODEP value)
@@ -191,17 +176,6 @@ void pause_us(NODEP kw, NODEP value)
     emit_cmd(kw, CODE_PULSE);
     emit_cv(operand::k(pin));
     emit_convar(value);
-}
-
-void wait_cmd(NODEP kw, NODEP seconds)
-{
-    ass_line(kw);
-    ass_text("\twait\t");
-    ass_convar(seconds);
-    if (seconds->n_val.l > 65) refuse("Time must be less than 65");
-    seconds->n_val.l *= 1000;
-    emit_cmd(kw, CODE_PAUSE);
-    emit_convar(seconds);
 }
 
 // ---------------------------------------------------------------- timer, sticky task
