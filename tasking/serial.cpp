@@ -1,10 +1,9 @@
-// Serial and debug statements of the tasking family. Output lists are
-// cv(item) and a flag bit ("#x" 1, plain 0), 1:1 between items, 1:0 at the
-// end; a string item stands for its characters. serin and serrcv write a
-// fixed part (pin and mode, time-out), the qualifiers, then the variables.
+// Serial and debug statements of the tasking family: their fixed parts;
+// the lists, qualifiers and variables are the core's (core/serial.cpp).
 #include "tasking/serial.h"
 
 #include "core/flow.h"
+#include "core/serial.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
@@ -39,21 +38,10 @@ static void escape(NODEP kw, int sub)
 
 void debug_stmt(NODEP kw)
 {
-    ass_line(kw);
-    ass_text("\tdebug");
-    firmware_text("\n#FIRM 00 debug ");
-    firmware_position(kw);
-    emit_cmd(kw, CODE_DEBUG);
+    debug_cmd(kw, CODE_DEBUG);
 }
 
 // ---------------------------------------------------------------- output lists
-
-static bool ser_first;
-
-static void ser_open()
-{
-    ser_first = true;
-}
 
 void serout_begin(NODEP kw, NODEP pin, NODEP mode)
 {
@@ -134,29 +122,6 @@ void hserout_begin(NODEP kw, NODEP port)
     ser_open();
 }
 
-void ser_item(NODEP hash, NODEP item)
-{
-    if (!ser_first) emit_bit(1);
-    ser_first = false;
-    if (item->n_tok == T_STRING) {
-        free_node(hash);
-        emit_string_items(item, "\tserout_d\t", true, [] { emit_bit(0); });
-        return;
-    }
-    ass_line(item);
-    ass_text(hash ? "\tserout_h\t" : "\tserout_d\t");
-    ass_convar(item);
-    emit_convar(item);
-    emit_bit(hash ? 1 : 0);
-    free_node(hash);
-}
-
-void ser_end(NODEP paren)
-{
-    free_node(paren);
-    emit_bit(0);
-}
-
 // ---------------------------------------------------------------- hserin, hsersetup
 
 void hserin_var(NODEP kw, NODEP var)
@@ -212,20 +177,6 @@ void hsersetup(NODEP kw, NODEP baud, NODEP comma, NODEP mode)
 
 // ---------------------------------------------------------------- serin, serrcv
 
-enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
-
-// One serin or serrcv statement while it is read.
-static struct {
-    NODEP kw;
-    bool serrcv;
-    NODEP pin, mode;
-    timeout_kind to;
-    NODEP t, label;
-    bool qualifiers;
-    bool first_var;
-    long end_hole; // the [t] form's time-out address, filled at the end
-} si;
-
 // serrcv listens on a fixed pin of each chip, mode 135.
 struct serrcv_row {
     macro_e chip;
@@ -238,66 +189,10 @@ static const serrcv_row serrcv_rows[] = {
     {moxletcallo, 5}, // DUNMO too
 };
 
-void serin_timeout_none()
-{
-    si.to = TO_NONE;
-    si.t = si.label = nullptr;
-}
-
-void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
-{
-    free_node(open);
-    free_node(comma);
-    free_node(close);
-    free_node(comma2);
-    si.to = TO_LABEL;
-    si.t = t;
-    si.label = label;
-}
-
-void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
-{
-    free_node(open);
-    free_node(close);
-    free_node(comma);
-    si.to = TO_ONLY;
-    si.t = t;
-    si.label = nullptr;
-}
-
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
-{
-    free_node(comma);
-    free_node(comma2);
-    si.kw = kw;
-    si.serrcv = false;
-    si.pin = pin;
-    si.mode = mode;
-}
-
-void serrcv_head(NODEP kw)
-{
-    si.kw = kw;
-    si.serrcv = true;
-    si.pin = si.mode = nullptr;
-}
-
-// The time-out's text: t, then the label or "????" for the [t] form.
-static void timeout_text()
-{
-    ass_convar(si.t);
-    ass_text("\t");
-    if (si.to == TO_LABEL) ass_label(si.label);
-    else ass_text("????");
-    ass_text("\t");
-}
-
 // Everything up to the first qualifier.
 static void serin_fixed(bool qualifiers)
 {
-    si.qualifiers = qualifiers;
-    si.first_var = true;
-    si.end_hole = -1;
+    serin_open(qualifiers);
     const long start = next;
     ass_line(si.kw);
     if (si.serrcv) {
@@ -310,7 +205,7 @@ static void serin_fixed(bool qualifiers)
         if (si.to == TO_NONE) ass_text("\tserrcv\t");
         else {
             ass_text("\tserrcvto\t");
-            timeout_text();
+            serin_timeout_text();
         }
         emit_cmd(si.kw, CODE_SERIN);
         emit_bit(1);
@@ -326,7 +221,7 @@ static void serin_fixed(bool qualifiers)
         emit_convar(si.mode);
         if (si.to != TO_NONE) {
             ass_text("\t");
-            timeout_text();
+            serin_timeout_text();
         } else if (!qualifiers) {
             ass_text("\t");
         }
@@ -358,70 +253,9 @@ void serin_plain()
     emit_bit(0); // no qualifiers
 }
 
-static void qualifier_text(NODEP q, int c)
-{
-    ass_line(q);
-    ass_text("\tserin_d\t");
-    if (c >= 0) ass_string(c);
-    else ass_convar(q);
-}
-
-// A qualifier or each character of a string; `first` also writes the
-// field after the first one, which holds the position behind itself.
-static void qualifier(NODEP q, bool first)
-{
-    if (q->n_tok == T_STRING) {
-        const char *text = string_text(q);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            qualifier_text(q, static_cast<int>(c));
-            emit_bit(1);
-            emit_bit(1);
-            emit_word(c);
-            if (first && p == text) emit_address(next + ADR_LEN());
-        }
-        free_node(q);
-        return;
-    }
-    qualifier_text(q, -1);
-    emit_bit(1);
-    emit_convar(q);
-    if (first) emit_address(next + ADR_LEN());
-}
-
 void serin_first_qualifier(NODEP paren, NODEP q)
 {
     free_node(paren);
     serin_fixed(true);
-    qualifier(q, true);
-}
-
-void serin_qualifier(NODEP q)
-{
-    qualifier(q, false);
-}
-
-void serin_qualifiers_end(NODEP paren)
-{
-    free_node(paren);
-    emit_bit(0);
-}
-
-void serin_var(NODEP hash, NODEP var)
-{
-    ass_line(var);
-    ass_text(hash ? "\tserin_h\t" : "\tserin_v\t");
-    ass_var(var);
-    if (si.qualifiers || !si.first_var) emit_bit(1);
-    si.first_var = false;
-    emit_bit(hash ? 1 : 0);
-    emit_var(var);
-    free_node(hash);
-}
-
-void serin_end()
-{
-    emit_bit(0);
-    if (si.end_hole >= 0) adr_fill(si.end_hole);
-    si.end_hole = -1;
+    serin_qualifier_item(q, true);
 }
