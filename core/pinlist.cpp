@@ -69,3 +69,24 @@ void motor_words(NODEP kw, motor_kind kind, bool side_b)
     free_node(kw);
     fake_highlow(first[kind], p, second[kind], p + 1);
 }
+
+void ultra_pulses(long line, NODEP pin, void (*echo_pin)(NODEP))
+{
+    enum { CODE_PULSOUT = 8, CODE_PULSIN = 9, TRIGGER_LEN = 2, ECHO_LEVEL = 1, H_W0 = 113 };
+    emit_code(line, CODE_PULSOUT);
+    if (pin->n_tok == T_CONST) {
+        emit_bit(1);
+        emit_word(pin->n_val.l);
+    } else {
+        if (!pin->n_sym || !sym_find(pin->n_sym->s_name)) yyerror("Unknown symbol\n");
+        emit_bit(0);
+        emit_bits(pin->n_val.l, VAR_LEN());
+    }
+    emit_bit(1);
+    emit_word(TRIGGER_LEN);
+    emit_code(line, CODE_PULSIN);
+    echo_pin(pin);
+    emit_bit(1);
+    emit_word(ECHO_LEVEL);
+    emit_bits(H_W0, VAR_LEN());
+}

@@ -11,6 +11,11 @@
 enum motor_kind { MOTOR_FORWARD, MOTOR_BACKWARD, MOTOR_HALT };
 void motor_words(NODEP kw, motor_kind kind, bool side_b);
 
+// The two pulses of ultra: the trigger (pulsout, code 8) on the pin as
+// written, 1:1 word(2); the echo (pulsin, code 9) on the pin in the
+// family's form `echo_pin`, 1:1 word(1), into h_w0.
+void ultra_pulses(long line, NODEP pin, void (*echo_pin)(NODEP));
+
 // One command of a family's pin lists.
 struct pin_form {
     int cmd;                           // the family's number of the command
