@@ -185,6 +185,8 @@ void pullup_mask(NODEP kw, NODEP mask, NODEP port, pullup_port which)
     free_node(port);
     const bool nolst = accept_column() == COL_NOLST;
     if (nolst && !is_const(mask)) yyerror("'pullup' command only uses constants, not variables!");
+    // Bits above 7 name no pin of port B: refused rather than dropped.
+    if (nolst && mask->n_val.l > 255) nerr(mask, "Values greater than 255 are not supported!");
     ass_line(kw);
     ass_text("\tpullupb\t");
     ass_convar(mask);
