@@ -60,6 +60,10 @@ struct chip_row_s {
 const chip_row_s chip_rows[] = {
     {"tasking", false, true, 512, false, false, true},
     {"moxletdunmo", false, false, 256, false, false, false},
+    {"moxletjasko", false, true, 512, false, false, true},
+    {"moxletfrosk", false, true, 512, false, false, true},
+    {"moxletmirro", false, true, 512, false, false, true},
+    {"moxletcallo", false, true, 512, false, false, true},
     {"moxletsalvi", true, true, 256, true, true, true},
     {"moxletnolst", true, true, 256, true, true, true},
     {"moxletrusko", false, true, 256, true, true, true},
