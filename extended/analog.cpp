@@ -8,6 +8,7 @@
 
 #include "core/operand.h"
 #include "core/pinlist.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "extended/accept.h"
 #include "extended/ext.h"
@@ -205,17 +206,7 @@ NODEP divider_node(NODEP kw, int value)
 void pwmout_cmd(NODEP kw, NODEP div, NODEP pin, NODEP period, NODEP duty)
 {
     const pwm_pin_s *p = pwm_pin_notes(pin, div, period != nullptr);
-    ass_line(kw);
-    ass_text("\tpwmout\t");
-    ass_convar(pin);
-    if (period) {
-        ass_text("\t");
-        ass_convar(period);
-        ass_text("\t");
-        ass_convar(duty);
-    } else {
-        ass_text("\t0\t0");
-    }
+    pwmout_text(kw, pin, period, duty);
     const long line = kw->n_lineno;
     emit_cmd(kw, CODE_PWMOUT);
     emit_convar_pin(pin);
@@ -298,13 +289,7 @@ void hpwmduty_cmd(NODEP kw, NODEP duty)
 
 void hpwm_cmd(NODEP kw, NODEP div, NODEP *ops)
 {
-    ass_line(kw);
-    ass_text("\thpwm");
-    for (int i = 0; i < 5; ++i) {
-        ass_text("\t");
-        if (ops) ass_convar(ops[i]);
-        else ass_text("0");
-    }
+    hpwm_text(kw, ops);
     const long line = kw->n_lineno;
     emit_cmd(kw, CODE_PWMOUT);
     auto field = [ops](int i) { emit_cv(ops ? operand::n(ops[i]) : operand::k(0)); };

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/operand.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "extended/accept.h"
 #include "extended/ext.h"
@@ -92,28 +93,10 @@ void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP 
     ass_line(kw);
     ass_text("\tbutton\t");
     ass_convar(pin);
-    ass_text("\t");
-    ass_convar(down);
-    ass_text("\t");
-    ass_convar(delay);
-    ass_text("\t");
-    ass_convar(rate);
-    ass_text("\t");
-    ass_line(kw);
-    ass_text("\tbutton_1\t");
-    ass_var(var);
-    ass_text("\t");
-    ass_convar(target);
-    ass_text("\t");
-    ass_label(label);
+    button_text(kw, down, delay, rate, var, target, label);
     emit_cmd(kw, CODE_BUTTON);
     emit_convar_pin(pin);
-    emit_convar(down);
-    emit_convar(delay);
-    emit_convar(rate);
-    emit_var(var);
-    emit_convar(target);
-    emit_label(label);
+    button_fields(down, delay, rate, var, target, label);
 }
 
 // count, pulsin: code, pin(pin), cv(x), var(v).

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/pinlist.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
@@ -324,17 +325,7 @@ NODEP divider_const(NODEP kw, int value)
 
 void pwmout(NODEP kw, NODEP pin, NODEP period, NODEP duty, int divider)
 {
-    ass_line(kw);
-    ass_text("\tpwmout\t");
-    ass_convar(pin);
-    if (period) {
-        ass_text("\t");
-        ass_convar(period);
-        ass_text("\t");
-        ass_convar(duty);
-    } else {
-        ass_text("\t0\t0");
-    }
+    pwmout_text(kw, pin, period, duty);
     emit_cmd(kw, CODE_PWMOUT);
     emit_convar_pin_pwmout(pin);
     if (period) {
@@ -374,13 +365,7 @@ void pwmduty(NODEP kw, NODEP pin, NODEP duty)
 void hpwm(NODEP kw, NODEP *ops, int divider)
 {
     if (!frosk_or_mirro()) yyerror("'hpwm' command not supported by this chip!");
-    ass_line(kw);
-    ass_text("\thpwm");
-    for (int i = 0; i < 5; ++i) {
-        ass_text("\t");
-        if (ops) ass_convar(ops[i]);
-        else ass_text("0");
-    }
+    hpwm_text(kw, ops);
     emit_cmd(kw, CODE_PWMOUT);
     auto field = [ops](int i) {
         if (ops) {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/code.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
@@ -140,27 +141,9 @@ void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP 
     emit_code(kw->n_lineno, CODE_BRANCH);
     emit_bits(SUB_BUTTON, ANY_LEN());
     emit_convar_pin_in(pin);
-    ass_text("\t");
-    ass_convar(down);
-    ass_text("\t");
-    ass_convar(delay);
-    ass_text("\t");
-    ass_convar(rate);
-    ass_text("\t");
-    ass_line(kw);
+    button_text(kw, down, delay, rate, var, target, label);
     free_node(kw);
-    ass_text("\tbutton_1\t");
-    ass_var(var);
-    ass_text("\t");
-    ass_convar(target);
-    ass_text("\t");
-    ass_label(label);
-    emit_convar(down);
-    emit_convar(delay);
-    emit_convar(rate);
-    emit_var(var);
-    emit_convar(target);
-    emit_label(label);
+    button_fields(down, delay, rate, var, target, label);
 }
 
 void count_cmd(NODEP kw, NODEP pin, NODEP period, NODEP var)
