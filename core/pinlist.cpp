@@ -2,6 +2,7 @@
 // command's sub-code, recorded at the statement's line.
 #include "core/pinlist.h"
 
+#include "core/operand.h"
 #include "core/tokpak.h"
 
 int current_cmd;
@@ -89,4 +90,27 @@ void ultra_pulses(long line, NODEP pin, void (*echo_pin)(NODEP))
     emit_bit(1);
     emit_word(ECHO_LEVEL);
     emit_bits(H_W0, VAR_LEN());
+}
+
+void ultra_distance(long line, NODEP v, uint32_t max, uint32_t mul)
+{
+    enum { OP_MUL = 4, OP_DIV = 7, OP_MAX = 15 };
+    chain_begin(line, operand::n(v), operand::reg(H_W0));
+    chain_step(OP_MAX, operand::k(max));
+    chain_step(OP_MUL, operand::k(mul));
+    chain_step(OP_DIV, operand::k(58));
+    chain_end();
+}
+
+void pulsout_fields(NODEP kw, NODEP pin, NODEP time, void (*emit_pin)(NODEP))
+{
+    enum { CODE_PULSOUT = 8 };
+    ass_line(kw);
+    ass_text("\tpulsout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(time);
+    emit_cmd(kw, CODE_PULSOUT);
+    emit_pin(pin);
+    emit_convar(time);
 }

@@ -19,7 +19,6 @@ namespace {
 enum {
     CODE_PWM = 6, CODE_ADC = 7, CODE_READTEMP = 37, CODE_PWMOUT = 54, CODE_SERVO = 55,
 };
-enum { OP_MUL = 4, OP_DIV = 7, OP_MAX = 15 };
 enum : uint32_t { CH_TOUCH = 29, CH_DAC = 30, TOUCH_DEFAULT = 50, ADR_DIVIDER = 18, REG_DIVIDER = 202 };
 
 bool is_const(NODEP np) { return np->n_tok == T_CONST; }
@@ -398,11 +397,7 @@ void ultra_cmd(NODEP kw, NODEP pin, NODEP v)
     ass_var(v);
     free_node(kw);
     ultra_pulses(current_line, pin, emit_convar_pin);
-    chain_begin(current_line, operand::n(v), operand::reg(H_W0));
-    chain_step(OP_MAX, operand::k(2958));
-    chain_step(OP_MUL, operand::k(5));
-    chain_step(OP_DIV, operand::k(58));
-    chain_end();
+    ultra_distance(current_line, v, 2958, 5);
 }
 
 void readtemp_cmd(NODEP kw, NODEP pin, NODEP v, bool twelve)

@@ -17,7 +17,6 @@ enum {
     CODE_TOGGLE = 4,
     CODE_INPUT = 2,
     CODE_REVERSE = 5,
-    CODE_PULSOUT = 8,
     CODE_PULSIN = 9,
     CODE_BUTTON = 17,
     CODE_SFR = 28,
@@ -128,14 +127,7 @@ void pulsin_cmd(NODEP kw, NODEP pin, NODEP state, NODEP var)
 void pulsout_cmd(NODEP kw, NODEP pin, NODEP time)
 {
     if (accept_column() == COL_NOLST && is_const(pin) && pin->n_val.l == 14) yyerror("Pin C.6 cannot be an output");
-    ass_line(kw);
-    ass_text("\tpulsout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(time);
-    emit_cmd(kw, CODE_PULSOUT);
-    emit_convar_pin(pin);
-    emit_convar(time);
+    pulsout_fields(kw, pin, time, emit_convar_pin);
 }
 
 // ---------------------------------------------------------------- pullup

@@ -462,11 +462,7 @@ void ultra(NODEP kw, NODEP pin, NODEP v)
     ultra_pulses(current_line, pin, emit_convar_pin_in);
     ass_text("\t");
     ass_var(v);
-    chain_begin(current_line, operand::n(v), operand::reg(H_W0));
-    chain_step(OP_MAX, operand::k(1479));
-    chain_step(OP_MUL, operand::k(10));
-    chain_step(OP_DIV, operand::k(58));
-    chain_end();
+    ultra_distance(current_line, v, 1479, 10);
 }
 
 void readtemp(NODEP kw, NODEP pin, NODEP v, bool twelve)

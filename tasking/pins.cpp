@@ -16,7 +16,6 @@ enum {
     CODE_HIGH = 0,
     CODE_LOW = 1,
     CODE_ESCAPE4 = 4,
-    CODE_PULSOUT = 8,
     CODE_PULSIN = 9,
     CODE_SYSTEM = 13,
     CODE_BRANCH = 26,
@@ -178,14 +177,7 @@ void pulsin_cmd(NODEP kw, NODEP pin, NODEP state, NODEP var)
 
 void pulsout_cmd(NODEP kw, NODEP pin, NODEP time)
 {
-    ass_line(kw);
-    ass_text("\tpulsout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(time);
-    emit_cmd(kw, CODE_PULSOUT);
-    emit_convar_pin_out(pin);
-    emit_convar(time);
+    pulsout_fields(kw, pin, time, emit_convar_pin_out);
 }
 
 // ---------------------------------------------------------------- pullup and inputtype
