@@ -5,7 +5,6 @@ statement per row on a chip that accepts it must compile, the first command
 recorded for its line must carry the code, and where a fixed field selects
 the statement, that field must follow after the operands named."""
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -135,25 +134,16 @@ failures = 0
 seen = set()
 with tempfile.TemporaryDirectory() as tmp:
     for code, deliv, prog, line, after in ROWS:
-        with open(os.path.join(tmp, "prog.bas"), "w") as f:
-            f.write(prog + "\n")
-        p = subprocess.run([os.path.join(BIN, deliv), "-s", "-o", "-l", "prog.bas"], cwd=tmp,
-                           capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
         label = f"code {code} {prog.splitlines()[0]!r} [{deliv}]"
-        if p.returncode != 0:
+        p, bits, at = moxlet_targets.first_command(BIN, TABLE[deliv], prog, line, tmp)
+        if bits is None:
             failures += 1
             print(f"FAIL {label}: exit {p.returncode}\n{p.stderr.decode(errors='replace')[-600:]}")
             continue
-        with open(os.path.join(tmp, "prog.lst")) as f:
-            recs = [tuple(int(x) for x in l.split()) for l in f if l.strip()]
-        starts = [pos for pos, ln in recs if ln == line]
-        if not starts:
+        if at is None:
             failures += 1
             print(f"FAIL {label}: no command recorded for line {line}")
             continue
-        with open(os.path.join(tmp, "prog.obj"), "rb") as f:
-            bits = moxlet_targets.stream_bits(TABLE[deliv], f.read())
-        at = starts[0]
         want = format(code, "06b") + (after or "")
         have = bits[at:at + len(want)]
         if have != want:
