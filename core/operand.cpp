@@ -96,6 +96,24 @@ void chain_end()
     emit_bit(0);
 }
 
+void duty_chains(long line, uint32_t mask, NODEP duty)
+{
+    enum { OP_MUL = 4, OP_DIV = 7, OP_AND = 9, OP_OR = 11 };
+    // The first use writes a variable's code without the emitter's checks.
+    const operand raw = duty->n_tok == T_CONST ? operand::k(duty->n_val.l) : operand::reg(duty->n_val.l);
+    chain_begin_self(line, operand::reg(H_W0), OP_AND, operand::k(mask));
+    chain_end();
+    chain_begin(line, operand::reg(H_W1), raw);
+    chain_step(OP_AND, operand::k(3));
+    chain_step(OP_MUL, operand::k(16));
+    chain_end();
+    chain_begin_self(line, operand::reg(H_W0), OP_OR, operand::reg(H_W1));
+    chain_end();
+    chain_begin(line, operand::reg(H_W1), operand::n(duty));
+    chain_step(OP_DIV, operand::k(4));
+    chain_end();
+}
+
 void emit_string_items(NODEP item, const char *word, bool sep, void (*after)())
 {
     const char *text = string_text(item);

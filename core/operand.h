@@ -46,6 +46,11 @@ void chain_begin_self(long line, const operand &d, int op, const operand &y);
 void chain_step(int op, const operand &y);
 void chain_end();
 
+// The chains of a pwm duty change, between reading the control register
+// into h_w0 and writing h_w1 and h_w0 back: h_w0 = h_w0 AND mask,
+// h_w1 = duty AND 3 * 16, h_w0 = h_w0 OR h_w1, h_w1 = duty / 4. Frees duty.
+void duty_chains(long line, uint32_t mask, NODEP duty);
+
 // The characters of a string operand as constant list items, up to the
 // first zero byte: each on a simulation line of its own (`word`, then its
 // code) and written as 1:1 word(c); with `sep`, 1:1 stands between two

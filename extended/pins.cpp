@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/operand.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "extended/accept.h"
 #include "extended/ext.h"
@@ -16,7 +17,6 @@ enum {
     CODE_TOGGLE = 4,
     CODE_INPUT = 2,
     CODE_REVERSE = 5,
-    CODE_PULSOUT = 8,
     CODE_PULSIN = 9,
     CODE_BUTTON = 17,
     CODE_SFR = 28,
@@ -92,28 +92,10 @@ void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP 
     ass_line(kw);
     ass_text("\tbutton\t");
     ass_convar(pin);
-    ass_text("\t");
-    ass_convar(down);
-    ass_text("\t");
-    ass_convar(delay);
-    ass_text("\t");
-    ass_convar(rate);
-    ass_text("\t");
-    ass_line(kw);
-    ass_text("\tbutton_1\t");
-    ass_var(var);
-    ass_text("\t");
-    ass_convar(target);
-    ass_text("\t");
-    ass_label(label);
+    button_text(kw, down, delay, rate, var, target, label);
     emit_cmd(kw, CODE_BUTTON);
     emit_convar_pin(pin);
-    emit_convar(down);
-    emit_convar(delay);
-    emit_convar(rate);
-    emit_var(var);
-    emit_convar(target);
-    emit_label(label);
+    button_fields(down, delay, rate, var, target, label);
 }
 
 // count, pulsin: code, pin(pin), cv(x), var(v).
@@ -145,14 +127,7 @@ void pulsin_cmd(NODEP kw, NODEP pin, NODEP state, NODEP var)
 void pulsout_cmd(NODEP kw, NODEP pin, NODEP time)
 {
     if (accept_column() == COL_NOLST && is_const(pin) && pin->n_val.l == 14) yyerror("Pin C.6 cannot be an output");
-    ass_line(kw);
-    ass_text("\tpulsout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(time);
-    emit_cmd(kw, CODE_PULSOUT);
-    emit_convar_pin(pin);
-    emit_convar(time);
+    pulsout_fields(kw, pin, time, emit_convar_pin);
 }
 
 // ---------------------------------------------------------------- pullup
@@ -185,6 +160,8 @@ void pullup_mask(NODEP kw, NODEP mask, NODEP port, pullup_port which)
     free_node(port);
     const bool nolst = accept_column() == COL_NOLST;
     if (nolst && !is_const(mask)) yyerror("'pullup' command only uses constants, not variables!");
+    // Bits above 7 name no pin of port B: refused rather than dropped.
+    if (nolst && mask->n_val.l > 255) nerr(mask, "Values greater than 255 are not supported!");
     ass_line(kw);
     ass_text("\tpullupb\t");
     ass_convar(mask);

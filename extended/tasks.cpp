@@ -4,6 +4,7 @@
 #include "extended/tasks.h"
 
 #include "core/family.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "extended/accept.h"
 #include "extended/ext.h"
@@ -76,15 +77,8 @@ void setint_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask, NOD
     const int port = tag_of(portp, INT_PORT_NONE);
     free_node(comma);
     static const char *const suffix[] = {"\t0", "\t1", "\t2", "\t3", "\t2"};
-    ass_line(kw);
-    ass_text(kind == INT_OR ? "\tsetintor\t" : kind == INT_NOT ? "\tsetintnot\t" : "\tsetint\t");
-    ass_convar(value);
-    ass_text("\t");
-    ass_convar(mask);
-    ass_text(suffix[port]);
-
-    emit_label_int(value);
-    ++use_interrupt;
+    interrupt_text(kw, kind == INT_OR ? "\tsetintor\t" : kind == INT_NOT ? "\tsetintnot\t" : "\tsetint\t", value,
+                   mask, suffix[port]);
     check_setint(kind, port, mask);
     if (kind == INT_OR) complement_or(value);
     emit_cmd(kw, CODE_SETINT);
@@ -95,32 +89,30 @@ void setint_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask, NOD
     port_field(port);
 }
 
-void setint_off(NODEP kw, NODEP off)
+// setint off and setintflags off: cv(0), cv(0), then the flag bits 0 0
+// (setint, with the second generation's port C) or 0 1 (setintflags).
+static void interrupt_off(NODEP kw, NODEP off, bool flags)
 {
-    ass_line(kw);
-    ass_text("\tsetint\t0\t0\t2");
-    emit_label_int(off);
-    ++use_interrupt;
-    free_node(off);
+    interrupt_off_text(kw, flags ? "\tsetintflags\t0\t0" : "\tsetint\t0\t0\t2", off);
     emit_cmd(kw, CODE_SETINT);
     emit_cv(operand::k(0));
     emit_cv(operand::k(0));
     emit_bit(0);
-    emit_bit(0);
-    port_field(INT_PORT_NONE);
+    emit_bit(flags);
+    if (!flags) port_field(INT_PORT_NONE);
+}
+
+void setint_off(NODEP kw, NODEP off)
+{
+    interrupt_off(kw, off, false);
 }
 
 void setintflags_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask)
 {
     const int kind = tag_of(kindp, INT_PLAIN);
     free_node(comma);
-    ass_line(kw);
-    ass_text(kind == INT_OR ? "\tsetintflagsor\t" : kind == INT_NOT ? "\tsetintflagsnot\t" : "\tsetintflags\t");
-    ass_convar(value);
-    ass_text("\t");
-    ass_convar(mask);
-    emit_label_int(value);
-    ++use_interrupt;
+    interrupt_text(kw, kind == INT_OR ? "\tsetintflagsor\t" : kind == INT_NOT ? "\tsetintflagsnot\t" : "\tsetintflags\t",
+                   value, mask, nullptr);
     if (kind == INT_OR) complement_or(value);
     emit_cmd(kw, CODE_SETINT);
     emit_convar(value);
@@ -131,16 +123,7 @@ void setintflags_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask
 
 void setintflags_off(NODEP kw, NODEP off)
 {
-    ass_line(kw);
-    ass_text("\tsetintflags\t0\t0");
-    emit_label_int(off);
-    ++use_interrupt;
-    free_node(off);
-    emit_cmd(kw, CODE_SETINT);
-    emit_cv(operand::k(0));
-    emit_cv(operand::k(0));
-    emit_bit(0);
-    emit_bit(1);
+    interrupt_off(kw, off, true);
 }
 
 // ---------------------------------------------------------------- delays, timer

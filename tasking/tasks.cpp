@@ -4,6 +4,7 @@
 #include "tasking/tasks.h"
 
 #include "core/code.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 #include "tasking/pins.h"
@@ -106,15 +107,8 @@ void setint_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask, NOD
     free_node(portp);
     free_node(comma);
 
-    ass_line(kw);
-    ass_text(kind == SETINT_OR ? "\tsetintor\t" : kind == SETINT_NOT ? "\tsetintnot\t" : "\tsetint\t");
-    ass_convar(value);
-    ass_text("\t");
-    ass_convar(mask);
-    ass_text(port == PORT_B ? "\t1" : "\t2");
-
-    emit_label_int(value);
-    ++use_interrupt;
+    interrupt_text(kw, kind == SETINT_OR ? "\tsetintor\t" : kind == SETINT_NOT ? "\tsetintnot\t" : "\tsetint\t",
+                   value, mask, port == PORT_B ? "\t1" : "\t2");
     if (port == PORT_B) refuse("setint may only be used on portC!");
     if (kind != SETINT_NOT && is_const(mask)) check_setint_mask(mask->n_val.l);
     if (kind == SETINT_OR) {
@@ -129,11 +123,7 @@ void setint_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask, NOD
 
 void setint_off(NODEP kw, NODEP off)
 {
-    ass_line(kw);
-    ass_text("\tsetint\t0\t0\t2");
-    emit_label_int(off);
-    ++use_interrupt;
-    free_node(off);
+    interrupt_off_text(kw, "\tsetint\t0\t0\t2", off);
     emit_cmd(kw, CODE_SETINT);
     emit_cv(operand::k(0));
     emit_cv(operand::k(0));
