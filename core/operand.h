@@ -63,3 +63,12 @@ void emit_string_items(NODEP item, const char *word, bool sep, void (*after)() =
 void list_item(NODEP item, bool first, const char *word);
 // The list's closing 1:0.
 void list_end();
+
+// rfout's data: each item (a string for its characters) as cv with no
+// bits between; rfout_end insists on exactly eight bytes.
+enum { RF_BYTES = 8 };
+void rfout_open();
+void rfout_item(NODEP item);
+void rfout_end();
+// rfin's lines of its eight variables, on the statement's line.
+void rfin_lines(long line, NODEP *vars);

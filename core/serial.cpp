@@ -22,6 +22,20 @@ void ser_open()
     ser_first = true;
 }
 
+void serout_fixed(NODEP kw, NODEP pin, NODEP mode, int code, void (*pin_field)(NODEP))
+{
+    ass_line(kw);
+    ass_text("\tserout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(mode);
+    ass_text("\t");
+    emit_cmd(kw, code);
+    pin_field(pin);
+    emit_convar(mode);
+    ser_open();
+}
+
 void ser_item(NODEP hash, NODEP item)
 {
     if (!ser_first) emit_bit(1);
@@ -43,6 +57,36 @@ void ser_end(NODEP paren)
 {
     free_node(paren);
     emit_bit(0);
+}
+
+long wait_timeout(NODEP t, NODEP label, long start)
+{
+    if (!t) {
+        emit_cv(operand::k(65535));
+        emit_address(start);
+        return -1;
+    }
+    emit_convar(t);
+    if (label) {
+        emit_label(label);
+        return -1;
+    }
+    return adr_hole();
+}
+
+void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_field)(NODEP))
+{
+    ass_line(kw);
+    ass_text("\tirout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(d);
+    ass_text("\t");
+    ass_convar(x);
+    emit_cmd(kw, code);
+    pin_field(pin);
+    emit_convar(d);
+    emit_convar(x);
 }
 
 // ---------------------------------------------------------------- serin, serrcv

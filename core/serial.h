@@ -1,4 +1,4 @@
-// Serial lists shared by the families. Output lists (serout, sertxd,
+// Serial lists and infra-red forms shared by the families. Output lists (serout, sertxd,
 // hserout) are cv(item) and a flag bit ("#x" 1, plain 0), 1:1 between
 // items, 1:0 at the end; a string item stands for its characters. serin
 // and serrcv keep their time-out part when it has been read; the family
@@ -13,8 +13,18 @@ void debug_cmd(NODEP kw, int code);
 // Output lists: ser_open when the fixed part is written, one ser_item per
 // item (`hash` the "#" node of a "#x" item, or null), ser_end at ')'.
 void ser_open();
+// serout pin, mode, (: its line, the code, the pin through the family's
+// pin field, cv(mode), and the list opened.
+void serout_fixed(NODEP kw, NODEP pin, NODEP mode, int code, void (*pin_field)(NODEP));
 void ser_item(NODEP hash, NODEP item);
 void ser_end(NODEP paren);
+
+// The time-out part of a waiting statement (irin, kbin): with no time
+// 1:1 word(65535) and the statement's own start; with one, cv(t) and the
+// label, or a hole for the end of the statement (returned; else -1).
+long wait_timeout(NODEP t, NODEP label, long start);
+// irout pin, d, x: its line, the code, the family's pin field, cv(d), cv(x).
+void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_field)(NODEP));
 
 enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
 

@@ -4,10 +4,10 @@
 // label ([t, L]), or 65535 and the statement's own start (none).
 #include "extended/bus.h"
 
-#include <cstring>
 
 #include "core/flow.h"
 #include "core/operand.h"
+#include "core/serial.h"
 #include "core/tokpak.h"
 #include "extended/accept.h"
 #include "extended/ext.h"
@@ -22,29 +22,23 @@ enum {
     CODE_HSPIOUT = 51, CODE_KEYLED = 56, CODE_KBIN = 57, CODE_READOWSN = 61,
 };
 enum { SETUP_I2C = 0, SETUP_SPI = 1, UNI_COUNT_SEL = 2 };
-enum : uint32_t { NO_TIMEOUT = 65535, RF_OUT = 166, RF_IN = 167, SHIFT_BITS = 8 };
-enum { RF_BYTES = 8, UNI_MAX_VARS = 255 };
+enum : uint32_t { RF_OUT = 166, RF_IN = 167, SHIFT_BITS = 8 };
+enum { UNI_MAX_VARS = 255 };
 
 bool is_const(NODEP np) { return np->n_tok == T_CONST; }
 
-// The time-out part; returns the end hole of the [t] form, or -1.
-long timeout_fields(NODEP t, NODEP label, long start)
-{
-    if (!t) {
-        emit_cv(operand::k(NO_TIMEOUT));
-        emit_address(start);
-        return -1;
-    }
-    emit_convar(t);
-    if (label) {
-        emit_label(label);
-        return -1;
-    }
-    return adr_hole();
-}
 
-void timeout_text(NODEP t, NODEP label)
+// The line's head: "word\t", the time and the label or "????" (for [t]);
+// without a time-out "word_2\t".
+void timeout_head(NODEP kw, const char *word, NODEP t, NODEP label)
 {
+    ass_line(kw);
+    ass_text(word);
+    if (!t) {
+        ass_text("_2\t");
+        return;
+    }
+    ass_text("\t");
     ass_convar(t);
     ass_text("\t");
     if (label) ass_label(label);
@@ -60,8 +54,6 @@ void list_open() { list_first = true; }
 int i2ccount;
 long uni_count_at = -1;
 
-int rf_count;
-
 } // namespace
 
 void bus_refused(const char *stmt)
@@ -75,20 +67,14 @@ void bus_refused(const char *stmt)
 void ext_irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
 {
     accept_stmt("irin");
-    ass_line(kw);
-    if (t) {
-        ass_text("\tirin\t");
-        timeout_text(t, label);
-    } else {
-        ass_text("\tirin_2\t");
-    }
+    timeout_head(kw, "\tirin", t, label);
     ass_convar(pin);
     ass_text("\t");
     ass_var(v);
     const long start = next;
     emit_cmd(kw, CODE_IRIN);
     emit_convar_pin(pin);
-    const long hole = timeout_fields(t, label, start);
+    const long hole = wait_timeout(t, label, start);
     emit_var(v);
     if (hole >= 0) adr_fill(hole);
 }
@@ -96,33 +82,17 @@ void ext_irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
 void ext_irout(NODEP kw, NODEP pin, NODEP d, NODEP x)
 {
     accept_stmt("irout");
-    ass_line(kw);
-    ass_text("\tirout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(d);
-    ass_text("\t");
-    ass_convar(x);
-    emit_cmd(kw, CODE_IROUT);
-    emit_convar_pin(pin);
-    emit_convar(d);
-    emit_convar(x);
+    irout_fixed(kw, pin, d, x, CODE_IROUT, emit_convar_pin);
 }
 
 void ext_kbin(NODEP kw, NODEP t, NODEP label, NODEP v)
 {
     accept_stmt("kbin");
-    ass_line(kw);
-    if (t) {
-        ass_text("\tkbin\t");
-        timeout_text(t, label);
-    } else {
-        ass_text("\tkbin_2\t");
-    }
+    timeout_head(kw, "\tkbin", t, label);
     ass_var(v);
     const long start = next;
     emit_cmd(kw, CODE_KBIN);
-    const long hole = timeout_fields(t, label, start);
+    const long hole = wait_timeout(t, label, start);
     emit_var(v);
     if (hole >= 0) adr_fill(hole);
 }
@@ -503,26 +473,7 @@ void ext_rfout_begin(NODEP kw, NODEP pin)
     emit_cmd(kw, CODE_RADIO);
     emit_cv(operand::k(RF_OUT));
     emit_convar_pin(pin);
-    rf_count = 0;
-}
-
-void ext_rfout_item(NODEP item)
-{
-    if (item->n_tok == T_STRING) {
-        rf_count += static_cast<int>(strlen(string_text(item)));
-        emit_string_items(item, "\trfout_d\t", false);
-        return;
-    }
-    ass_line(item);
-    ass_text("\trfout_d\t");
-    ass_convar(item);
-    emit_convar(item);
-    ++rf_count;
-}
-
-void ext_rfout_end()
-{
-    if (rf_count != RF_BYTES) yyerror("rfout command must have exactly 8 bytes of data");
+    rfout_open();
 }
 
 void ext_rfin(NODEP kw, NODEP pin, NODEP *vars)
@@ -533,10 +484,7 @@ void ext_rfin(NODEP kw, NODEP pin, NODEP *vars)
     ass_line(kw);
     ass_text("\trfin\t");
     ass_convar(pin);
-    for (int i = 0; i < RF_BYTES; ++i) {
-        emit("\n%ld\trfin_v\t", line);
-        ass_var(vars[i]);
-    }
+    rfin_lines(line, vars);
     emit_cmd(kw, CODE_RADIO);
     emit_cv(operand::k(RF_IN));
     emit_convar_pin(pin);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/code.h"
+#include "core/operand.h"
 
 // A refused statement: stops with its acceptance row's text.
 [[noreturn]] void bus_refused(const char *stmt);
@@ -48,7 +49,6 @@ void ext_uniin_end();
 // uniout with items (list true) or without.
 void ext_uniout(NODEP kw, NODEP pin, NODEP d, NODEP k, NODEP a1, NODEP a2, bool list);
 
+// rfout: the items and their count are the core's (rfout_item, rfout_end).
 void ext_rfout_begin(NODEP kw, NODEP pin);
-void ext_rfout_item(NODEP item);
-void ext_rfout_end();
 void ext_rfin(NODEP kw, NODEP pin, NODEP *vars);

@@ -129,7 +129,7 @@ cmd
 
     | T_RFOUT cccvvv ',' '('
           { free_node($3); free_node($4); ext_rfout_begin($1, $2); }
-      rfout_list ')'                        { free_node($7); ext_rfout_end(); $$ = NULL; }
+      rfout_list ')'                        { free_node($7); rfout_end(); $$ = NULL; }
     | T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
         {
             NODEP vars[8] = {$4, $6, $8, $10, $12, $14, $16, $18};
@@ -164,8 +164,8 @@ rfout_list
     ;
 
 rfout_expr
-    : cccvvv                                { ext_rfout_item($1); $$ = NULL; }
-    | T_STRING                              { ext_rfout_item($1); $$ = NULL; }
+    : cccvvv                                { rfout_item($1); $$ = NULL; }
+    | T_STRING                              { rfout_item($1); $$ = NULL; }
     ;
 
 shiftin_list

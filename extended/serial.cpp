@@ -30,16 +30,7 @@ void ext_serout_begin(NODEP kw, NODEP pin, NODEP mode)
 {
     accept_stmt("serout");
     if (accept_column() == COL_NOLST && is_const(pin) && pin->n_val.l == 14) yyerror("Pin C.6 cannot be an output");
-    ass_line(kw);
-    ass_text("\tserout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(mode);
-    ass_text("\t");
-    emit_cmd(kw, CODE_SEROUT);
-    emit_convar_pin(pin);
-    emit_convar(mode);
-    ser_open();
+    serout_fixed(kw, pin, mode, CODE_SEROUT, emit_convar_pin);
 }
 
 // The second generation sends sertxd as a serout on a fixed pin and mode.

@@ -45,16 +45,7 @@ void debug_stmt(NODEP kw)
 
 void serout_begin(NODEP kw, NODEP pin, NODEP mode)
 {
-    ass_line(kw);
-    ass_text("\tserout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(mode);
-    ass_text("\t");
-    emit_cmd(kw, CODE_SEROUT);
-    emit_convar_pin_out(pin);
-    emit_convar(mode);
-    ser_open();
+    serout_fixed(kw, pin, mode, CODE_SEROUT, emit_convar_pin_out);
 }
 
 // Pin 0 with bit 7 of the mode set selects A.0.
