@@ -216,6 +216,28 @@ constexpr target_s extended(const char *name,
     return t;
 }
 
+// Per-chip statement forms of the classic family, by column.
+struct classic_form_s {
+    int portc_sel, if_porta_sel, if_portc_sel;
+    bool bit_read_note;
+    int ee_last;
+};
+constexpr classic_form_s classic_forms[CLASSIC_COLUMNS] = {
+    /* EPPIL   */ {130, 0, 135, true, 255},
+    /* QUENT   */ {134, 135, 149, false, 127},
+    /* QUENT_1 */ {134, 135, 149, false, 127},
+    /* KORVA   */ {0, 0, 0, false, 255},
+    /* KORVA_1 */ {0, 0, 0, false, 255},
+    /* PRAVI   */ {0, 0, 0, false, 63},
+    /* HESTA   */ {0, 0, 0, false, 255},
+    /* LUNDE   */ {0, 0, 0, false, 255},
+    /* OSKEL   */ {0, 0, 0, false, 63},
+    /* ILLOR   */ {0, 0, 0, false, 255},
+    /* ALBA    */ {0, 0, 0, false, 127},
+    /* GALDO   */ {0, 0, 0, false, 127},
+    /* BRENN   */ {0, 0, 0, false, 255},
+};
+
 constexpr target_s classic(const char *name,
                            std::initializer_list<macro_e> macros,
                            std::initializer_list<const char *> chips,
@@ -225,6 +247,12 @@ constexpr target_s classic(const char *name,
     target_s t = record(name, family_t::classic, macros, chips, title,
                         capacity, code_start, syms);
     t.sw = classic_switches(col);
+    const classic_form_s &f = classic_forms[col];
+    t.portc_sel = f.portc_sel;
+    t.if_porta_sel = f.if_porta_sel;
+    t.if_portc_sel = f.if_portc_sel;
+    t.bit_read_note = f.bit_read_note;
+    t.ee_last = f.ee_last;
     t.TOK_LEN = 5;
     t.VAR_LEN = 6;
     t.ADR_LEN = t.sw.longadd ? 14 : 11;

@@ -99,6 +99,13 @@ struct target_s {
     const char *gosub_full; // message when a gosub would take a number past it
     long skip_bit;          // first stream bit of a byte code never uses, -1: none
 
+    // Classic statement forms (0 where the chip has none).
+    int portc_sel;         // code 7 selector of the port C assignments
+    int if_porta_sel;      // code 7 selector of IF and ELSEIF PORTA
+    int if_portc_sel;      // code 7 selector of IF and ELSEIF PORTC
+    bool bit_read_note;    // reading a bit variable gets the firmware note
+    int ee_last;           // last data address
+
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
 
