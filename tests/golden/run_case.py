@@ -37,7 +37,11 @@ import sys
 import tempfile
 
 WORD14 = {"moxletjasko", "moxletfrosk", "moxletmirro", "moxletcallo"}
-CODE_START = {"moxletdunmo": 11}
+CODE_START = {"moxletdunmo": 11, "moxletquent": 40, "moxletkorva": 40,
+              "moxletquent_1": 22, "moxletkorva_1": 22}
+for _d in ("moxleteppil", "moxletpravi", "moxlethesta", "moxletlunde", "moxletoskel",
+           "moxletillor", "moxletalba", "moxletgaldo", "moxletbrenn"):
+    CODE_START[_d] = 19
 
 
 def parse(path):
