@@ -16,7 +16,7 @@ for variant in plain sanitize; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir $dir -j"$jobs" --output-on-failure --timeout 120 --repeat until-pass:2
 done
-# A short fuzz of every tasking compiler, so the harness keeps building.
+# A short fuzz of every built compiler, so the harness keeps building.
 echo "== fuzz smoke"
 scripts/fuzz-deps.sh
 scripts/fuzz.sh --smoke

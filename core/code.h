@@ -140,6 +140,11 @@ extern const char *progname;
 extern std::string source_name;
 
 int moxlet_main(int argc, char **argv);
+// Puts every piece of core compile state back to its start value for the
+// deliverable `tgt` (predefined symbols loaded, images empty); init starts
+// with it, and unit fixtures call it between cases. Open files are left
+// alone.
+void reset_compile_state();
 void init(int argc, char **argv);
 [[noreturn]] void usage();
 [[noreturn]] void die(int code);

@@ -14,8 +14,8 @@
 
 int syntax_only, firmware_only, use_terminal, use_debug_high;
 int report_pass, use_lst_file, use_obj_file, use_ofp_file;
-int shift_line_numbers = 1;
-std::string device = "/dev/ttyUSB0";
+int shift_line_numbers;
+std::string device;
 char slot, revision;
 int disable_table, disable_data, disable_auto_end;
 std::string out_file, out_file2;
@@ -183,17 +183,9 @@ static FILE *open_out(const char *ext, const char *mode)
 
 void init(int argc, char **argv)
 {
-    revision = 0;
-    slot = 0;
-    disable_table = 0;
-    disable_data = 0;
-    disable_auto_end = 0;
+    reset_compile_state();
     progname = argc > 0 ? argv[0] : "";
     banner();
-    use_lst_file = use_obj_file = use_ofp_file = 0;
-    syntax_only = firmware_only = use_terminal = use_debug_high = report_pass = 0;
-    shift_line_numbers = 1;
-    emitter_init();
 
     if (argc < 2) usage();
     int i = 1;
@@ -261,7 +253,6 @@ void init(int argc, char **argv)
         lst = open_out(".lst", "wb");
         if (!lst) nerr(nullptr, "Can't open list file !");
     }
-    init_symbols();
     ass_init(source_name.c_str());
     errno = 0;
 }

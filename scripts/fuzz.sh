@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the tasking compilers with AFL++ and checks what the fuzzer found.
+# Fuzzes the compilers with AFL++ and checks what the fuzzer found.
 #
 #   scripts/fuzz.sh [-d SECONDS] [--build DIR] [--seeds DIR]... [COMPILER...]
 #   scripts/fuzz.sh --smoke [--build DIR]
@@ -9,8 +9,10 @@
 # (`-s`, at most 1 s and 64 MiB of address space per input) and a second
 # one on the sanitizer build (`-s -a -l -o`, so the side files are written
 # too, AddressSanitizer with leak checking and UndefinedBehaviorSanitizer).
-# All named compilers (default: the five tasking ones) run at the same
-# time, two cores each. No serial port is ever opened: every run has -s.
+# All named compilers (default: every compiler the build makes, from its
+# deliverable table <build>/targets.json) run at the same time, two cores
+# each; each family's dictionary is tests/fuzz/<family>.dict where there is
+# one. No serial port is ever opened: every run has -s.
 #
 # Afterwards scripts/fuzz-triage.py replays every crash, hang and queue
 # entry and checks the exit-code contract (0 or 1 with a message; 2 only
@@ -40,7 +42,6 @@ while [ $# -gt 0 ]; do
     *) compilers+=("$1"); shift ;;
   esac
 done
-[ ${#compilers[@]} -gt 0 ] || compilers=(moxletjasko moxletfrosk moxletmirro moxletcallo moxletdunmo)
 
 if ! command -v afl-fuzz >/dev/null; then
   echo "afl-fuzz not found: run scripts/fuzz-deps.sh" >&2
@@ -49,10 +50,28 @@ fi
 if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q '^MOXLET_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
   cmake -S "$root" -B "$build" -DMOXLET_FUZZ=ON >/dev/null
 fi
-if [ $smoke -eq 0 ] || [ ! -x "$build/fuzz/afl-asan/bin/moxletjasko" ]; then
-  cmake --build "$build" --target fuzz -j"$(( $(nproc) > 8 ? 8 : $(nproc) ))" >/dev/null
-fi
 fz=$build/fuzz
+table=$build/targets.json
+build_fuzz() {
+  cmake --build "$build" --target fuzz -j"$(( $(nproc) > 8 ? 8 : $(nproc) ))" >/dev/null
+}
+if [ $smoke -eq 0 ] || [ ! -f "$table" ]; then build_fuzz; fi
+# "name family" of each built deliverable, in table order.
+built=$(python3 -c 'import json, sys
+for r in json.load(open(sys.argv[1])):
+    if r["built"]: print(r["name"], r["family"])' "$table")
+[ ${#compilers[@]} -gt 0 ] || mapfile -t compilers < <(cut -d' ' -f1 <<<"$built")
+if [ $smoke -eq 1 ]; then
+  for c in "${compilers[@]}"; do
+    [ -x "$fz/afl-asan/bin/$c" ] || { build_fuzz; break; }
+  done
+fi
+dict_of() {  # compiler: its family's dictionary, if there is one
+  local fam
+  fam=$(awk -v c="$1" '$1 == c { print $2 }' <<<"$built")
+  [ -n "$fam" ] && [ -f "$root/tests/fuzz/$fam.dict" ] && echo "$root/tests/fuzz/$fam.dict"
+  return 0
+}
 runs=$fz/runs/$(date +%Y%m%d-%H%M%S)
 [ $smoke -eq 0 ] || runs=$runs-smoke
 mkdir -p "$runs"
@@ -70,12 +89,15 @@ asan_env=(ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=1:allocator_may
 start_one() {  # compiler instance-dir binary-dir memory timeout-ms extra-switches
   local c=$1 inst=$2 bin=$3 mem=$4 tmo=$5 sw=$6 role
   local dir=$scratch/$c-$inst; mkdir -p "$dir"
+  local dict dict_sw=()
+  dict=$(dict_of "$c")
+  [ -z "$dict" ] || dict_sw=(-x "$dict")
   if [ "$inst" = plain ]; then role=-M; else role=-S; fi
   local envs=(MOXLET_FUZZ_INSTANCE=plain)
   [ "$inst" = asan ] && envs=("${asan_env[@]}")
   # The suite's own sanitizer settings would not suit the fuzzer.
   # shellcheck disable=SC2086  # $sw is a list of switches
-  env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS -u MSAN_OPTIONS "${envs[@]}" afl-fuzz $role "$inst" -i "$runs/$c/seeds" -o "$runs/$c" -x "$root/tests/fuzz/tasking.dict" \
+  env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS -u MSAN_OPTIONS "${envs[@]}" afl-fuzz $role "$inst" -i "$runs/$c/seeds" -o "$runs/$c" "${dict_sw[@]}" \
       -f "$dir/prog.bas" -t "$tmo" -m "$mem" -V "$duration" \
       -- "$fz/$bin/bin/$c" $sw "$dir/prog.bas" >"$runs/$c/$inst.log" 2>&1 &
 }

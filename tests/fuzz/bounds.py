@@ -18,8 +18,16 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import moxlet_targets  # noqa: E402
+
 BIN = os.path.abspath(sys.argv[1])
-COMPILERS = ["moxletjasko", "moxletdunmo"]
+TABLE = moxlet_targets.load(BIN)
+# The first built compiler of each image layout; the timings use the first.
+FIRST_OF_LAYOUT = {}
+for name in moxlet_targets.built(TABLE):
+    FIRST_OF_LAYOUT.setdefault(TABLE[name]["layout"], name)
+COMPILERS = list(FIRST_OF_LAYOUT.values())
 
 # (name, source, exit code, text the console must hold)
 CASES = [

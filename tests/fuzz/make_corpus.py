@@ -4,8 +4,9 @@
     make_corpus.py OUTDIR DELIVERABLE [SOURCE_ROOT]
 
 Seeds are the BASIC sources of examples/ and the "--- source" sections of
-the golden cases (tests/golden/**/*.case), written as the golden harness
-writes them (<TAB>, <CR>, <BLANK>, <NOEOL> and @@ expanded for the chip).
+the golden cases (tests/golden/**/*.case) that hold for the compiler,
+written as the golden harness writes them (<TAB>, <CR>, <BLANK> and
+<NOEOL> expanded).
 Identical seeds are kept once; seeds above MAX_SEED bytes are left out,
 since large seeds only slow the fuzzer down without adding paths."""
 import glob
@@ -17,9 +18,8 @@ MAX_SEED = 16 * 1024
 
 out, deliv = sys.argv[1], sys.argv[2]
 root = sys.argv[3] if len(sys.argv) > 3 else os.path.join(os.path.dirname(__file__), "..", "..")
-chip = deliv[len("moxlet"):].upper()
 sys.path.insert(0, os.path.join(root, "tests", "golden"))
-from run_case import expand_source, parse  # noqa: E402  the harness's own reader
+from run_case import expand_source, for_deliverable, parse  # noqa: E402  the harness's own reader
 
 seeds = []
 for path in sorted(glob.glob(os.path.join(root, "examples", "*.bas"))):
@@ -27,12 +27,13 @@ for path in sorted(glob.glob(os.path.join(root, "examples", "*.bas"))):
         seeds.append(f.read())
 for path in sorted(glob.glob(os.path.join(root, "tests", "golden", "**", "*.case"), recursive=True)):
     head, sec = parse(path)
-    if "source" not in sec:
-        continue
     wanted = head.get("deliverable", "").split()
     if wanted and deliv not in wanted:
         continue
-    seeds.append(expand_source(sec["source"].replace("@@", chip)).encode("latin-1"))
+    sec = for_deliverable(sec, deliv)
+    if "source" not in sec:
+        continue
+    seeds.append(expand_source(sec["source"]).encode("latin-1"))
 
 os.makedirs(out, exist_ok=True)
 seen = set()

@@ -27,7 +27,6 @@ int disable_data = 0, report_pass = 0, usejaskoplus = 0;
 int syntax_only = 0, firmware_only = 0, use_terminal = 0, use_debug_high = 0;
 std::string device = "/dev/ttyUSB0";
 FILE *oferr = nullptr;
-const target_s *tgt = nullptr;
 
 void err(const char *fmt, ...)
 {
@@ -73,10 +72,11 @@ void load(const char *path, uint8_t *into, size_t size)
 int main(int argc, char **argv)
 {
     if (argc < 2) return 2;
-    static target_s record {};
-    record.name = argv[1];
-    record.family = family_t::tasking;
-    tgt = &record;
+    tgt = find_target(argv[1]);
+    if (!tgt) {
+        std::fprintf(stderr, "harness: no deliverable %s\n", argv[1]);
+        return 2;
+    }
     std::string report;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
@@ -107,7 +107,7 @@ int main(int argc, char **argv)
     int used = correctArray();
     if (!firmware_only) {
         std::printf("Compiled successfully.\n");
-        std::printf("Memory used = %i out of %i bytes.\n\n", used, 2048);
+        std::printf("Memory used = %i out of %i bytes.\n\n", used, tgt->capacity);
         std::fflush(stdout);
     }
     if (!syntax_only) program_MOXLET();

@@ -5,14 +5,21 @@ import json
 import os
 import select
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import moxlet_targets  # noqa: E402
 
 SIM = os.environ.get("MOXLET_SIM", "")
 HARNESS = os.environ.get("MOXLET_HARNESS", "")
 BIN = os.environ.get("MOXLET_BIN", "")
+TABLE = moxlet_targets.load(BIN)
 
 READY = 0xF0
+# What the link of each deliverable does; the tests that go over every chip
+# take the built deliverables from the build's table and look them up here.
 CHIPS = {  # deliverable: (a firmware byte it accepts, chip name, page count byte)
     "moxletjasko": (0xDA, "MOXLET-JASKO+", True),
     "moxletfrosk": (0x6A, "MOXLET-FROSK", True),
@@ -20,6 +27,12 @@ CHIPS = {  # deliverable: (a firmware byte it accepts, chip name, page count byt
     "moxletcallo": (0x4F, "MOXLET-CALLO", True),
     "moxletdunmo": (0x1C, "MOXLET-DUNMO", False),
 }
+
+
+def built_chips(family=None):
+    """The built deliverables (of one family) in table order, each with its
+    entry of CHIPS, or None where it has none (the caller fails it)."""
+    return [(name, CHIPS.get(name)) for name in moxlet_targets.built(TABLE, family)]
 
 
 class Run:

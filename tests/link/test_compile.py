@@ -7,7 +7,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import BIN, CHIPS, expected_program, highest_page, run  # noqa: E402
+from linktest import BIN, built_chips, expected_program, highest_page, run  # noqa: E402
 
 PROGRAM = "b0 = 5\nb1 = 200\nstart:\nw3 = 1234\nb2 = b0\n"
 
@@ -38,8 +38,10 @@ def compiler(chip, *args):
 
 class CompileAndDownload(unittest.TestCase):
     def test_each_chip_sends_its_images(self):
-        for chip, (firm, name, has_pages) in CHIPS.items():
+        for chip, link in built_chips():
             with self.subTest(chip=chip):
+                self.assertIsNotNone(link, "no link expectations")
+                firm, name, has_pages = link
                 src = Source()
                 sim = ["--firmware", "%02X" % firm] + ([] if has_pages else ["--no-pagecount"])
                 r = run(compiler(chip, "-o", "-c{port}", src.path), sim)
@@ -91,8 +93,10 @@ class CompileAndDownload(unittest.TestCase):
 
 class FirmwareQuery(unittest.TestCase):
     def test_query_on_each_chip(self):
-        for chip, (firm, name, _) in CHIPS.items():
+        for chip, link in built_chips():
             with self.subTest(chip=chip):
+                self.assertIsNotNone(link, "no link expectations")
+                firm, name, _ = link
                 r = run(compiler(chip, "-f", "-c{port}", Source().path), ["--firmware", "%02X" % firm])
                 self.assertEqual(r.code, 0, r.err)
                 self.assertNotIn("Compiled successfully.", r.out)
@@ -107,8 +111,11 @@ class FirmwareQuery(unittest.TestCase):
         self.assertEqual(src.read(".err"), b"PASS - firmware MOXLET-FROSK v6.B\n")
 
     def test_simulation_start_on_each_chip(self):
-        for chip, (firm, name, _) in CHIPS.items():
+        # -g is a switch of the tasking compilers
+        for chip, link in built_chips("tasking"):
             with self.subTest(chip=chip):
+                self.assertIsNotNone(link, "no link expectations")
+                firm, _, _ = link
                 r = run(compiler(chip, "-g", "-c{port}", Source().path), ["--firmware", "%02X" % firm])
                 self.assertEqual(r.code, 0, r.err)
                 self.assertEqual(r.rx(), [0xA9])

@@ -7,8 +7,12 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import moxlet_targets  # noqa: E402
+
 BIN = sys.argv[1]
-DELIVERABLES = ["moxletjasko", "moxletfrosk", "moxletmirro", "moxletcallo", "moxletdunmo"]
+TABLE = moxlet_targets.load(BIN)
+DELIVERABLES = moxlet_targets.built(TABLE)
 
 rng = random.Random(20261221)
 name31 = "n" * 31
@@ -78,8 +82,8 @@ with tempfile.TemporaryDirectory() as tmp:
             problems = []
             if p.returncode not in (0, 1):
                 problems.append(f"exit {p.returncode}")
-            if name == "string of 254" and d == "moxletdunmo":
-                want_exit, want_text = 1, "Memory full - "  # 381 bytes do not fit 256
+            if name == "string of 254" and TABLE[d]["capacity"] < 381:
+                want_exit, want_text = 1, "Memory full - "  # 381 bytes do not fit
             if want_exit is not None and p.returncode != want_exit:
                 problems.append(f"exit {p.returncode}, expected {want_exit}")
             if p.returncode == 1 and "Error: " not in out:

@@ -7,7 +7,11 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import moxlet_targets  # noqa: E402
+
 BIN = sys.argv[1]
+TABLE = moxlet_targets.load(BIN)
 
 # code, (sub-code, width[, bits of operands before it]) or None, deliverable,
 # program, line of the statement (1-based)
@@ -113,16 +117,6 @@ ROWS = [
     (31, None, "moxletfrosk", "inputtype %00100110", 1),
 ]
 
-WORD14 = {"moxletjasko", "moxletfrosk", "moxletmirro", "moxletcallo"}
-
-
-def stream(deliv, obj):
-    if deliv in WORD14:
-        return "".join(format(obj[2 * k], "08b") + format(obj[2 * k + 1] & 0x3F, "06b")
-                       for k in range(len(obj) // 2))
-    return "".join(format(b, "08b") for b in obj)
-
-
 failures = 0
 seen = set()
 with tempfile.TemporaryDirectory() as tmp:
@@ -140,7 +134,7 @@ with tempfile.TemporaryDirectory() as tmp:
             recs = [tuple(int(x) for x in l.split()) for l in f if l.strip()]
         starts = [pos for pos, ln in recs if ln == line]
         with open(os.path.join(tmp, "prog.obj"), "rb") as f:
-            bits = stream(deliv, f.read())
+            bits = moxlet_targets.stream_bits(TABLE[deliv], f.read())
         if not starts:
             failures += 1
             print(f"FAIL {label}: no command recorded for line {line}")

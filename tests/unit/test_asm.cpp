@@ -17,10 +17,11 @@ class AsmTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        use("moxletjasko");
+        reset_compile_state();
         sim = open_memstream(&buf, &len);
         ofp = sim;
         use_ofp_file = 1;
-        use("moxletjasko");
     }
 
     void TearDown() override

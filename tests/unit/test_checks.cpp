@@ -30,8 +30,7 @@ protected:
         oferr = std::tmpfile();
         tgt = find_target("moxletjasko");
         ASSERT_NE(tgt, nullptr);
-        std::fill(std::begin(sym_hash), std::end(sym_hash), nullptr);
-        init_symbols();
+        reset_compile_state();
     }
 
     void TearDown() override

@@ -79,6 +79,7 @@ TEST(Symbols, HashAndCompare)
 TEST(Symbols, WaitingChainAndDefinition)
 {
     tgt = find_target("moxletjasko");
+    reset_compile_state();
     col = 10;
     yyleng = 4;
     NODEP ref1 = sym_scan("loop", T_VAR); // the scanner's call advances col
@@ -105,10 +106,52 @@ TEST(Symbols, WaitingChainAndDefinition)
 TEST(Symbols, OnlyLabelsResolveLabelReferences)
 {
     tgt = find_target("moxletjasko");
+    reset_compile_state();
     NODEP np = sym_scan_quiet("notalabel", T_VAR);
     sym_def(np, 77, T_CONST);
     EXPECT_EQ(label_address("notalabel"), 0u);
     EXPECT_FALSE(label_defined("notalabel"));
+}
+
+// What one run leaves behind is gone after the reset, for the record then
+// in use: a second compile in the same process starts as the first did.
+TEST(CompileState, ResetLeavesNothingOfTheLastRun)
+{
+    tgt = find_target("moxletdunmo");
+    reset_compile_state();
+    EXPECT_EQ(next, 11);
+    emit_bits(0x1F, 5);
+    NODEP np = sym_scan_quiet("here:", T_LABEL);
+    sym_def(np, 16, T_LABEL);
+    use_obj_file = report_pass = 1;
+    shift_line_numbers = 0;
+    device = "/dev/ttyS1";
+    slot = 3;
+    disable_data = 1;
+    use_setfreq = 12;
+    table_used = 1;
+    loop_idx = endif_idx = 2;
+    next_fix = 5;
+    def_array_idx = 4;
+
+    tgt = find_target("moxletjasko");
+    reset_compile_state();
+    EXPECT_EQ(next, 22);
+    EXPECT_EQ(next_gosub, 1);
+    EXPECT_EQ(next_ee, 2047);
+    for (uint8_t b : MEM) ASSERT_EQ(b, 0);
+    EXPECT_FALSE(label_defined("here"));
+    SYMBOL *b0 = sym_lookup("b0");
+    ASSERT_NE(b0, nullptr);
+    EXPECT_EQ(b0->s_val, 34u);
+    EXPECT_EQ(use_obj_file + report_pass, 0);
+    EXPECT_EQ(shift_line_numbers, 1);
+    EXPECT_EQ(device, "/dev/ttyUSB0");
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(disable_data, 0);
+    EXPECT_EQ(use_setfreq, 9999);
+    EXPECT_EQ(table_used, 0);
+    EXPECT_EQ(loop_idx + endif_idx + next_fix + def_array_idx, 0);
 }
 
 TEST(SideFiles, FailedWriteIsReported)

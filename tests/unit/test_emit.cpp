@@ -14,13 +14,7 @@ void fresh(const char *deliverable)
 {
     tgt = find_target(deliverable);
     ASSERT_NE(tgt, nullptr);
-    memset(MEM, 0, sizeof MEM);
-    memset(MEM2, 0, sizeof MEM2);
-    memset(LINE, 0, sizeof LINE);
-    memset(data_used, 0, sizeof data_used);
-    emitter_init();
-    disable_data = 0;
-    table_used = 0;
+    reset_compile_state();
 }
 
 // The bits written from `from` to the cursor, read back from the word

@@ -17,14 +17,7 @@ void fresh(const char *deliverable)
 {
     tgt = find_target(deliverable);
     ASSERT_NE(tgt, nullptr);
-    memset(MEM, 0, sizeof MEM);
-    memset(MEM2, 0, sizeof MEM2);
-    memset(LINE, 0, sizeof LINE);
-    memset(data_used, 0, sizeof data_used);
-    memset(Gosubs, 0, sizeof Gosubs);
-    emitter_init();
-    disable_data = 0;
-    table_used = 0;
+    reset_compile_state();
 }
 
 // Bits from `from` to the cursor in a byte-linear image.

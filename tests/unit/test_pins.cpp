@@ -75,11 +75,8 @@ protected:
     {
         tgt = find_target(target);
         ASSERT_NE(tgt, nullptr) << target;
-        std::fill(std::begin(sym_hash), std::end(sym_hash), nullptr);
-        init_symbols();
-        std::memset(MEM, 0, sizeof MEM);
-        std::memset(MEM2, 0, sizeof MEM2);
-        emitter_init();
+        reset_compile_state();
+        use_ofp_file = 1; // as -a: the simulation text goes to `sim`
         start = next;
     }
 

@@ -87,9 +87,8 @@ protected:
     {
         saved_tgt = tgt;
         saved_device = device;
-        device = "/dev/ttyUSB0";
-        slot = revision = 0;
-        disable_table = disable_data = disable_auto_end = 0;
+        tgt = find_target("moxletjasko");
+        reset_compile_state();
     }
     void TearDown() override
     {

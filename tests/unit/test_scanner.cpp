@@ -73,12 +73,13 @@ class Scanner : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        tgt = find_target("moxletjasko");
+        reset_compile_state();
         define("b0", 34, T_VAR);
         define("b1", 35, T_VAR);
         define("b2", 36, T_VAR);
         define("B.1", 1, T_CONST);
         if (!oferr) oferr = tmpfile();
-        shift_line_numbers = 1;
     }
     void TearDown() override
     {
