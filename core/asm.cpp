@@ -1,33 +1,17 @@
 // Simulation text: the header and footer of the .asm file and the small
 // writers the grammar actions use for its statement records. Every write
 // goes through emit(), which does nothing without -a, so callers never test.
-#include <array>
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 
+#include "core/family.h"
 #include "core/tokpak.h"
 
-namespace {
-
-// One row of a register-name table: `count` codes from `code` on, `step`
-// apart, named `prefix` followed by a running number from `first`; a row
-// with a null prefix names its codes from `names` instead.
-struct name_row_s {
-    int code;
-    int step;
-    int count;
-    const char *prefix;
-    int first;
-    std::initializer_list<const char *> names;
-};
-
-enum { MAX_VAR_CODES = 256 };
-typedef std::array<std::string, MAX_VAR_CODES> name_table_t;
-
-name_table_t build_names(std::initializer_list<name_row_s> rows)
+reg_names_t build_names(std::initializer_list<name_row_s> rows)
 {
-    name_table_t t;
+    reg_names_t t;
     for (const name_row_s &r : rows) {
         if (r.prefix) {
             for (int i = 0; i < r.count; ++i)
@@ -43,48 +27,14 @@ name_table_t build_names(std::initializer_list<name_row_s> rows)
     return t;
 }
 
-// Tasking family, codes 0-127; `adc_117` names code 117 ADCSETUP as the
-// CALLO firmware does instead of the third internal word.
-name_table_t tasking_names(bool adc_117)
-{
-    return build_names({
-        {0, 1, 8, "PINB.", 0, {}},
-        {8, 1, 8, "PINC.", 0, {}},
-        {16, 1, 16, "BIT", 0, {}},
-        {32, 1, 0, nullptr, 0, {"PINSB", "PINSC"}},
-        {34, 1, 14, "B", 0, {}},
-        {48, 1, 0, nullptr, 0, {"OUTPINSB"}},
-        {49, 2, 8, "S_W", 0, {}},
-        {50, 2, 7, "W", 0, {}},
-        {64, 1, 8, "DIRB.", 0, {}},
-        {72, 1, 8, "DIRC.", 0, {}},
-        {80, 1, 16, "BIT", 16, {}},
-        {96, 1, 0, nullptr, 0, {"DIRSB", "DIRSC"}},
-        {98, 1, 14, "B", 14, {}},
-        {112, 1, 0, nullptr, 0, {"OUTPINSC"}},
-        {113, 2, 0, nullptr, 0, {"H_W0", "H_W1", adc_117 ? "ADCSETUP" : "H_W2"}},
-        {114, 2, 7, "W", 7, {}},
-        {119, 2, 0, nullptr, 0, {"BPTR", "ATBPTR", "ATBPTRINC", "ATBPTRDEC"}},
-        {127, 1, 0, nullptr, 0, {"ADCSETUP"}},
-    });
-}
+namespace {
 
-// The table of this deliverable. The extended and classic families add
-// their own tables here, selected the same way.
-const name_table_t &names()
-{
-    static const name_table_t tasking = tasking_names(false);
-    static const name_table_t tasking_callo = tasking_names(true);
-    return tgt->is(moxletcallo) ? tasking_callo : tasking;
-}
-
-// Maths operators by code; the classic family's list ends at MAX (15).
+// Maths operators by code; a deliverable names those up to its `math_last`.
 const char *const math_names[] = {
     nullptr, nullptr, "-", "+", "*", "**", "MOD", "/", "ANDNOT", "AND",
     "ORNOT", "OR", "XNOR", "XOR", "MIN", "MAX", "SL", "SR", "*/", "DIG",
     "REV", "NAND", "NOR",
 };
-const int classic_math_last = 15;
 
 const char *const unary_names[] = {
     "dcd", "inv", "ncd", "sin", "cos", "sqr", "bintobcd", "bcdtobin", "nob",
@@ -93,7 +43,7 @@ const char *const unary_names[] = {
 
 const char *math_name(int code)
 {
-    int last = tgt->classic() ? classic_math_last : int(std::size(math_names)) - 1;
+    int last = std::min(tgt->math_last, int(std::size(math_names)) - 1);
     if (code < 0 || code > last || !math_names[code]) return "?";
     return math_names[code];
 }
@@ -109,7 +59,7 @@ const char *unary_name(int code)
 const char *reg_name(int code)
 {
     if (code < 0 || code >= MAX_VAR_CODES) return nullptr;
-    const std::string &n = names()[code];
+    const std::string &n = family.reg_names()[code];
     return n.empty() ? nullptr : n.c_str();
 }
 

@@ -5,54 +5,12 @@
 // Lookups here use sym_lookup, never sym_find: sym_find advances the
 // scanner column, and a check made by a rule action must not move the
 // caret of a later error on the same line.
-#include <span>
-
+#include "core/family.h"
 #include "core/tokpak.h"
 
 int clash_value;
 
 namespace {
-
-// `count` general words WN with codes `code`, `code` + 2, ...; word i has
-// the number `number` + `number_step` * i, and its bytes B(2N) and B(2N+1)
-// have the codes `byte_code` + 2i and `byte_code` + 2i + 1.
-struct word_range_s {
-    int code;
-    int count;
-    int number;
-    int number_step;
-    int byte_code;
-};
-
-// A word without byte halves and the name its message gives it.
-struct system_word_s {
-    int code;
-    const char *name;
-};
-
-struct clash_map_s {
-    std::span<const word_range_s> words;
-    std::span<const system_word_s> system;
-};
-
-const word_range_s tasking_words[] = {
-    {50, 7, 0, 1, 34},  // W0-W6 over B0-B13
-    {114, 7, 7, 1, 98}, // W7-W13 over B14-B27
-};
-
-const system_word_s tasking_system[] = {
-    {49, "s_w0(task)"}, {51, "s_w1"}, {53, "s_w2"}, {55, "s_w3"},
-    {57, "s_w4"}, {59, "s_w5"}, {61, "s_w6"}, {63, "time"},
-};
-
-const clash_map_s tasking_map = {tasking_words, tasking_system};
-
-// The register map of this deliverable; the extended family's maps are
-// added here, selected by generation.
-const clash_map_s &clash_map()
-{
-    return tasking_map;
-}
 
 bool is_defined(NODEP np)
 {
@@ -70,7 +28,7 @@ const char *name_of(NODEP np)
 
 void check_clash(NODEP varp, int j)
 {
-    const clash_map_s &map = clash_map();
+    const clash_map_s &map = family.clash_map();
     const int w = int(varp->n_val.l);
 
     for (const system_word_s &s : map.system) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/code.h"
+#include "core/family.h"
 #include "core/tokpak.h"
 
 extern NODEP yylval;
@@ -170,7 +171,7 @@ int c_symbol(NODEP kw, NODEP varp, NODEP eq, NODEP valp)
     } else if (valp->n_tok == T_VAR) {
         if (!valp->n_sym || (valp->n_sym->s_flags & F_UNDEF))
             nerr(valp, "Unknown symbol - %s", node_name(valp));
-        emit(tgt->classic() ? "\n#SYMBOL\t%s\t%s" : "\n#SYMVAR\t%s\t%s", name, valp->n_sym->s_name);
+        emit(family.symbol_alias_record, name, valp->n_sym->s_name);
         sym_def(varp, valp->n_val.l, T_VAR);
         free_node(valp);
     } else {
@@ -191,7 +192,7 @@ int c_symbol_add(NODEP kw, NODEP varp, NODEP eq, NODEP valp, NODEP opp, NODEP va
 
     uint32_t a = valp->n_val.l, b = valp2->n_val.l, r = 0;
     int code = opp->n_tok;
-    if (tgt->classic() && code > 15) nerr(valp2, "Incorrect symbol - %s", node_name(valp2));
+    if (code > tgt->math_last) nerr(valp2, "Incorrect symbol - %s", node_name(valp2));
     switch (code) {
     case 2: r = a - b; break;
     case 3: r = a + b; break;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/code.h"
+#include "core/family.h"
 #include "core/tokpak.h"
 #include "link/moxlet.h"
 
@@ -42,8 +43,6 @@ static void banner()
 
 static void help(bool advanced)
 {
-    const bool tasking = tgt->tasking();
-    const bool classic = tgt->classic();
     puts("Usage:");
     puts("   ./moxletXXX filename.bas\n");
     puts("Optional switches:");
@@ -51,16 +50,7 @@ static void help(bool advanced)
     puts("   -f           Firmware check only (no download)");
     puts("   -cPortName   Assign COM/USB port device (default /dev/ttyUSB0)");
     puts("                (alternately use #com directive within program)");
-    if (classic) {
-        puts("   -d           Leave port open for debug display");
-    } else {
-        puts("   -d           Leave port open for debug display (b0-13)");
-    }
-    puts("   -dh          Leave port open for debug display (hex mode)");
-    if (!classic) {
-        puts("   -e           Leave port open for debug display (b14-b27)");
-        puts("   -eh          Leave port open for debug display (hex mode)");
-    }
+    fputs(family.help_debug, stdout);
     puts("   -t           Leave port open for sertxd display");
     puts("   -th          Leave port open for sertxd display (hex mode)");
     puts("   -ti          Leave port open for sertxd display (int mode)");
@@ -72,31 +62,10 @@ static void help(bool advanced)
         puts("   -o           Output the object and eeprom files .obj .eee");
         puts("   -a           Output the simulation file .asm");
         puts("   -i           Use 0 indexed line numbers instead of 1\n");
-        if (tasking) puts("   -g           Start the simulation mode program\n");
+        fputs(family.help_advanced, stdout);
     }
     puts("Examples:");
-    if (tasking) {
-        puts("   FROSK chip on COM1 with TQD201 serial cable");
-        puts("      ./moxletfrosk -c/dev/ttyS0 test.bas");
-        puts("   JASKO chip on USB with TQD202 USB cable");
-        puts("      ./moxletjasko -c/dev/ttyUSB0 test.bas");
-        puts("   MIRRO chip syntax check without download");
-        puts("      ./moxletmirro -s test.bas");
-    } else if (tgt->extended()) {
-        puts("   SALVI chip on COM1 with TQD201 serial cable");
-        puts("      ./moxletsalvi -c/dev/ttyS0 test.bas");
-        puts("   NOLST chip on USB with TQD202 USB cable");
-        puts("      ./moxletnolst -c/dev/ttyUSB0 test.bas");
-        puts("   RUSKO chip syntax check without download");
-        puts("      ./moxletrusko -s test.bas");
-    } else {
-        puts("   BRENN chip on COM1 with TQD201 serial cable");
-        puts("      ./moxletbrenn -c/dev/ttyS0 test.bas");
-        puts("   KORVA chip on USB with TQD202 USB cable");
-        puts("      ./moxletkorva -c/dev/ttyUSB0 test.bas");
-        puts("   RUSKO chip syntax check without download");
-        puts("      ./moxletrusko -s test.bas");
-    }
+    fputs(family.help_examples, stdout);
 }
 
 void usage()
@@ -109,6 +78,11 @@ void usage()
 {
     fprintf(stderr, "Illegal command line switch used '%s'!\n", arg);
     die(1);
+}
+
+static bool family_switch(char letter)
+{
+    return strchr(family.switches, letter) != nullptr;
 }
 
 // Reads one switch; returns false for a letter that is no switch here.
@@ -124,13 +98,13 @@ static bool take_switch(char *arg)
         return true;
     case 'd': use_terminal = second == 'h' ? 2 : 1; return true;
     case 'e':
-        if (tgt->classic()) return false;
+        if (!family_switch('e')) return false;
         use_terminal = second == 'h' ? 2 : 1;
         use_debug_high = 1;
         return true;
     case 'f': syntax_only = 1; firmware_only = 1; return true;
     case 'g':
-        if (!tgt->tasking()) return false;
+        if (!family_switch('g')) return false;
         syntax_only = 1;
         firmware_only = 1;
         slot = 99;
@@ -185,6 +159,7 @@ void init(int argc, char **argv)
 {
     reset_compile_state();
     progname = argc > 0 ? argv[0] : "";
+    check_family();
     banner();
 
     if (argc < 2) usage();
@@ -215,8 +190,7 @@ void init(int argc, char **argv)
     FILE *src = fopen(source_name.c_str(), "r");
     if (!src) {
         printf("Can't open BASIC file '%s'! \n", source_name.c_str());
-        if (tgt->classic()) nerr(nullptr, "Can't open BASIC source file '%s'!", source_name.c_str());
-        nerr(nullptr, "Can't open BASIC file '%s'!", source_name.c_str());
+        nerr(nullptr, family.source_open_error, source_name.c_str());
     }
     out_file2 = out_file + ".ba~";
     ofp = fopen(out_file2.c_str(), "w");
@@ -291,7 +265,7 @@ int moxlet_main(int argc, char **argv)
     yyparse();
     wrap_up();
     int used = correctArray();
-    if (tgt->tasking() && used > tgt->capacity) used = tgt->capacity;
+    if (tgt->used_at_most_capacity && used > tgt->capacity) used = tgt->capacity;
     if (!firmware_only) {
         printf("Compiled successfully.\n");
         printf("Memory used = %i out of %i bytes.\n\n", used, tgt->capacity);

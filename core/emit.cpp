@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/code.h"
+#include "core/family.h"
 #include "core/tokpak.h"
 
 uint8_t MEM[MEM_SIZE];
@@ -23,7 +24,6 @@ int current_line;
 int bracket_original;
 
 static const long STREAM_LIMIT = 6400; // bytes; beyond this the compile stops
-static const long RESERVED_BIT = 16384; // first extended generation: byte 2048
 
 void emitter_init()
 {
@@ -31,6 +31,16 @@ void emitter_init()
     next_gosub = tgt->next_gosub_start;
     next_ee = tgt->next_ee_start;
     memory_full_flag = 0;
+}
+
+// A field is written whole or not at all: a value wider than its field is
+// a fault of the caller, never cut to fit.
+static void check_field(uint32_t value, int num)
+{
+    if (num >= 0 && num <= 32 && (num == 32 || (uint64_t(value) >> num) == 0)) return;
+    errno = 0;
+    err("Internal error: value %u does not fit in a field of %d bits!", value, num);
+    die(1);
 }
 
 static uint8_t mask(long b) { return static_cast<uint8_t>(0x80u >> (b % 8)); }
@@ -49,14 +59,11 @@ static uint8_t mask(long b) { return static_cast<uint8_t>(0x80u >> (b % 8)); }
     die(1);
 }
 
-static bool first_generation() { return tgt->extended() && !tgt->is(belopart); }
-
-// Moves the cursor on by one bit; the first extended generation never
-// places code in image byte 2048.
+// Moves the cursor on by one bit; no code is placed in a reserved byte.
 static void advance()
 {
     ++next;
-    if (first_generation() && next == RESERVED_BIT) next = RESERVED_BIT + 8;
+    if (tgt->skip_bit > 0 && next == tgt->skip_bit) next += 8;
 }
 
 // Byte and mask of stream bit b in the 14-bit word layout.
@@ -126,23 +133,22 @@ static void put_bit(int bit, int limit, bool gosub)
         break;
     }
     case layout_t::linear:
-        if (tgt->extended()) {
-            if (B > 4095) {
-                memory_full_flag = 4095;
-                break;
-            }
-            if (table_used > 0 && B > 3839) memory_full_flag = 4095;
-            if (MEM[B] & mask(next)) {
-                if (first_generation() && B == 2048) fail("compiler error - byte 2048!");
-                fail("Memory location already used!");
-            }
-            if (bit & 1) MEM[B] |= mask(next);
-        } else {
-            if (B > tgt->mem_limit) memory_full_flag = tgt->mem_limit;
-            if (B < MEM_SIZE && (MEM[B] & mask(next))) fail_byte(static_cast<int>(255 - B));
-            if (tgt->sw.use_prog_ee && B <= 255 && MEMCOPY[B]) fail_byte(static_cast<int>(255 - B));
-            if ((bit & 1) && B < 3048) MEM[B] |= mask(next);
+        if (B > tgt->mem_limit) {
+            memory_full_flag = tgt->mem_limit;
+            if (!tgt->keep_over_limit) break;
         }
+        if (tgt->table_limit > 0 && table_used > 0 && B > tgt->table_limit) memory_full_flag = tgt->mem_limit;
+        if (B < MEM_SIZE && (MEM[B] & mask(next))) {
+            if (tgt->skip_bit > 0 && B == tgt->skip_bit / 8) {
+                errno = 0;
+                err("compiler error - byte %ld!", B);
+                die(1);
+            }
+            if (tgt->clash_shows_byte) fail_byte(static_cast<int>(255 - B));
+            fail("Memory location already used!");
+        }
+        if (tgt->sw.use_prog_ee && B <= 255 && MEMCOPY[B]) fail_byte(static_cast<int>(255 - B));
+        if ((bit & 1) && B < tgt->image_bytes) MEM[B] |= mask(next);
         break;
     }
     advance();
@@ -155,6 +161,7 @@ void emit_bit(int bit)
 
 void emit_bits(uint32_t value, int num)
 {
+    check_field(value, num);
     for (int i = num - 1; i >= 0; --i) emit_bit(static_cast<int>((value >> i) & 1u));
 }
 
@@ -166,6 +173,7 @@ void emit_bit_gosub(int bit)
 
 void emit_bits_gosub(uint32_t value, int num)
 {
+    check_field(value, num);
     for (int i = num - 1; i >= 0; --i) emit_bit_gosub(static_cast<int>((value >> i) & 1u));
 }
 
@@ -190,7 +198,7 @@ void emit_any_bit(int bit)
         }
         break;
     case layout_t::linear:
-        if (B < (tgt->extended() ? MEM_SIZE : 3048)) set_bit(MEM[B], mask(next), bit);
+        if (B < tgt->image_bytes) set_bit(MEM[B], mask(next), bit);
         break;
     }
     advance();
@@ -198,6 +206,7 @@ void emit_any_bit(int bit)
 
 void emit_any_bits(uint32_t value, int num)
 {
+    check_field(value, num);
     for (int i = num - 1; i >= 0; --i) emit_any_bit(static_cast<int>((value >> i) & 1u));
 }
 
@@ -214,13 +223,27 @@ void insert_bits(long loc, uint32_t value, int num)
     next = keep;
 }
 
+uint32_t address_bits(long position, int width)
+{
+    if (width >= 32) return static_cast<uint32_t>(position);
+    return static_cast<uint32_t>(position) & ((1u << width) - 1);
+}
+
+void emit_address(long position)
+{
+    emit_bits(address_bits(position, ADR_LEN()), ADR_LEN());
+}
+
+void insert_address(long at, long position)
+{
+    insert_bits(at, address_bits(position, ADR_LEN()), ADR_LEN());
+}
+
 void emit_word(uint32_t value)
 {
     if (value > 65535) {
         errno = 0;
-        if (tgt->extended()) err("Numbers greater than 65535 not supported!");
-        else if (tgt->classic()) err("Values greater than 65535 are not supported!");
-        else err("Numbers greater than 65535 are not supported!");
+        err("%s", family.word_too_big);
         die(1);
     }
     if (value <= 1) {
@@ -274,11 +297,8 @@ void emit_var(NODEP np)
 {
     if (!np->n_sym || (np->n_sym->s_flags & F_UNDEF))
         nerr(np, "Unknown symbol - %s", np->n_sym ? np->n_sym->s_name : "");
-    if (tgt->is(moxletdunmo)) {
-        uint32_t v = np->n_val.l;
-        if (v == 119 || v == 121 || v == 123 || v == 125)
-            nerr(np, "Variable %s is not available on DUNMO, use CALLO instead", np->n_sym->s_name);
-    }
+    for (int i = 0; i < tgt->n_refused_vars; ++i)
+        if (np->n_val.l == tgt->refused_vars[i]) nerr(np, tgt->refused_var_msg, np->n_sym->s_name);
     emit_bits(np->n_val.l, VAR_LEN());
     free_node(np);
 }

@@ -25,7 +25,7 @@ void emit_label(NODEP np)
         f.s_col = sp ? sp->s_col : np->n_col;
         f.s_lineno = sp ? sp->s_lineno : np->n_lineno;
     }
-    emit_bits(np->n_val.l, ADR_LEN());
+    emit_address(np->n_val.l);
     free_node(np);
 }
 

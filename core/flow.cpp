@@ -187,7 +187,7 @@ void flow_stop(NODEP kw)
     ass_text("\tstop");
     const long self = next;
     emit_cmd(kw, C().go_to);
-    emit_bits(static_cast<uint32_t>(self), A());
+    emit_address(self);
 }
 
 void flow_reset(NODEP kw)
@@ -266,7 +266,7 @@ void ongosub_end()
     branch_index = nullptr;
     for (int k = 1; k <= ongosub_idx; ++k) {
         if (k > 1) emit_bit(1);
-        emit_bits(static_cast<uint32_t>(ongosub[k]), A());
+        emit_address(ongosub[k]);
     }
     emit_bit(0);
     gosub_store(ongosub_number, next);
@@ -359,7 +359,7 @@ void next_end(NODEP kw, NODEP var)
     emit_convar(upper);
     emit_convar(lower);
     push = back->n_val.l;
-    emit_bits(static_cast<uint32_t>(push), A());
+    emit_address(push);
     back->n_tok = 0;
     free_node(back);
     exit_close();
@@ -485,7 +485,7 @@ void if_then_gosub(NODEP cmp, NODEP then, NODEP gosub, NODEP lab)
     emit_code(if_line, C().gosub);
     emit_bits(static_cast<uint32_t>(n), tgt->GOSUB_LEN);
     const long back = bit_move(next, A());
-    insert_bits(over, static_cast<uint32_t>(back), A());
+    insert_address(over, back);
     gosub_store(n, back);
     emit_label(lab);
 }
@@ -531,7 +531,7 @@ void elseif_head(NODEP kw, bool else_if, const char *word, int code)
     block_end_jump(kw->n_lineno);
     ass_line(kw);
     ass_text(word);
-    insert_bits(h, static_cast<uint32_t>(next), A());
+    insert_address(h, next);
     emit_cmd(kw, code);
 }
 
@@ -779,7 +779,7 @@ void loop_cond_end()
 
 void loop_finish()
 {
-    emit_bits(static_cast<uint32_t>(do_stack[do_idx]), A());
+    emit_address(do_stack[do_idx]);
     if (do_stack_end[do_idx]) adr_fill(do_stack_end[do_idx]);
     do_stack_end[do_idx] = 0;
     --do_idx;
@@ -825,7 +825,7 @@ long adr_hole()
 
 void adr_fill(long at)
 {
-    insert_bits(at, static_cast<uint32_t>(next), ADR_LEN());
+    insert_address(at, next);
 }
 
 long bit_move(long at, int n)

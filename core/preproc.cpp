@@ -2,7 +2,7 @@
 // line and carries out the "#" directives. Every source line keeps its place
 // (commented with "rem " or replaced by a complaint where needed), so the
 // parser's line numbers stay those of the source.
-// The families differ only in the rows of `forms` and in the slot rule.
+// The families differ only in their form (preproc_form) and the slot rule.
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/code.h"
 #include "targets/targets.h"
@@ -21,39 +20,11 @@ std::string firstline;
 
 namespace {
 
-enum dir_e : uint8_t {
-    d_moxlet, d_com, d_no_data, d_no_end, d_no_table, d_slot, d_revision,
-    d_define, d_undefine, d_ifdef, d_ifndef, d_else, d_endif,
-};
-
-// What one family makes of the directives.
-struct family_form_s {
-    std::vector<dir_e> order; // tested in this order after "#rem"/"#endrem"
-    bool strip_all;           // every blank and tab leaves the tested copy
-    bool moxlet_rest;         // "#moxlet" names the whole rest of the copy
-    bool moxlet_chips_only;   // "#moxlet" looks at the chip names only
-    bool no_data_needs_ee;    // "#no_data" only counts with a data memory
-    bool slot0_every_chip;    // every chip of the family has only slot 0
-};
-
-const std::array<family_form_s, 3> forms = {{
-    // tasking
-    {{d_moxlet, d_com, d_no_data, d_no_end, d_define, d_undefine, d_ifdef,
-      d_ifndef, d_else, d_endif, d_slot},
-     false, false, false, false, true},
-    // extended
-    {{d_moxlet, d_com, d_no_data, d_no_end, d_no_table, d_slot, d_revision,
-      d_define, d_undefine, d_ifdef, d_ifndef, d_else, d_endif},
-     true, true, false, false, false},
-    // classic: no "#slot", so such a line passes through for the scanner
-    {{d_moxlet, d_no_end, d_no_data, d_com, d_define, d_undefine, d_ifdef,
-      d_ifndef, d_else, d_endif},
-     true, true, true, true, false},
-}};
-
-const family_form_s &form()
+// The form of this deliverable's family (order of the directive tests,
+// blank handling, the "#moxlet" and "#no_data" rules).
+const preproc_form_s &form()
 {
-    return forms.at(static_cast<size_t>(tgt->family));
+    return preproc_form(*tgt);
 }
 
 // One line on its way to the working copy.
@@ -148,15 +119,6 @@ std::optional<int> read_number(const std::string &arg, const std::string &word,
     return int(v);
 }
 
-// The chip named in the "only has slot 0" complaint, or nullptr when the
-// chip takes any slot.
-const char *slot0_chip()
-{
-    if (!form().slot0_every_chip) return tgt->is(moxletnolst) ? "NOLST" : nullptr;
-    // The DUNMO build shares the CALLO text.
-    return tgt->is(moxletcallo) ? "CALLO" : tgt->chip_names[0];
-}
-
 // ---------------------------------------------------------------- directives
 
 void do_moxlet(line_s &ln, const std::string &arg)
@@ -200,7 +162,7 @@ void do_slot(line_s &ln, const std::string &arg)
     std::optional<int> v = read_number(arg, "#slot", ln);
     if (!v) return;
     slot = char(*v);
-    const char *chip = slot0_chip();
+    const char *chip = slot0_chip(*tgt);
     if (*v != 0 && chip)
         ln.out = std::string("#slot - ") + chip + " only has slot 0!\n";
 }
@@ -303,33 +265,33 @@ void do_endif(line_s &ln, const std::string &)
 }
 
 struct directive_s {
-    dir_e id;
     const char *word;
     bool always; // obeyed inside a false branch too
     void (*run)(line_s &, const std::string &);
 };
 
 const std::array<directive_s, 13> directives = {{
-    {d_moxlet, "#moxlet", false, do_moxlet},
-    {d_com, "#com", false, do_com},
-    {d_no_data, "#no_data", false, do_no_data},
-    {d_no_end, "#no_end", false, do_no_end},
-    {d_no_table, "#no_table", false, do_no_table},
-    {d_slot, "#slot", false, do_slot},
-    {d_revision, "#revision", false, do_revision},
-    {d_define, "#define", false, do_define},
-    {d_undefine, "#undefine", false, do_undefine},
-    {d_ifdef, "#ifdef", true, do_ifdef},
-    {d_ifndef, "#ifndef", true, do_ifndef},
-    {d_else, "#else", true, do_else},
-    {d_endif, "#endif", true, do_endif},
+    {"#moxlet", false, do_moxlet},
+    {"#com", false, do_com},
+    {"#no_data", false, do_no_data},
+    {"#no_end", false, do_no_end},
+    {"#no_table", false, do_no_table},
+    {"#slot", false, do_slot},
+    {"#revision", false, do_revision},
+    {"#define", false, do_define},
+    {"#undefine", false, do_undefine},
+    {"#ifdef", true, do_ifdef},
+    {"#ifndef", true, do_ifndef},
+    {"#else", true, do_else},
+    {"#endif", true, do_endif},
 }};
 
-const directive_s &directive(dir_e id)
+const directive_s &directive(const char *word)
 {
-    const directive_s &d = directives.at(static_cast<size_t>(id));
-    if (d.id != id) abort(); // rows out of step with dir_e
-    return d;
+    for (const directive_s &d : directives)
+        if (std::string(d.word) == word) return d;
+    fprintf(stderr, "preprocessor form names an unknown directive %s\n", word);
+    abort();
 }
 
 std::string tested_copy(const std::string &line)
@@ -363,8 +325,8 @@ std::string process_line(const std::string &read)
             ln.out = "#endrem (without #rem)\n";
         }
     } else if (!rem_active) {
-        for (dir_e id : form().order) {
-            const directive_s &d = directive(id);
+        for (const char *const *w = form().order; *w; ++w) {
+            const directive_s &d = directive(*w);
             std::string word = d.word;
             if (!starts_with_word(copy, word)) continue;
             ln.out = "rem " + read;

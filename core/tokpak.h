@@ -80,6 +80,13 @@ void emit_convar(NODEP np);
 void emit_bracket(int level);
 void ass_bracket(int level);
 void fake_highlow(int tok1, uint32_t val1, int tok2, uint32_t val2);
+// Bit positions in address fields. A field spans at least the memory, so a
+// position past it lies past the end of memory, in a program that the
+// wrap-up refuses as too long; such a field keeps the position's low bits.
+// Every other field takes only values that fit it (else an internal error).
+uint32_t address_bits(long position, int width);
+void emit_address(long position);            // ADR_LEN bits
+void insert_address(long at, long position); // fills an ADR_LEN hole
 // Emits a command code: records `line` for the current bit, then the code.
 void emit_code(long line, int code);
 // The same at a keyword node's line; frees the node.

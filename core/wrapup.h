@@ -12,6 +12,3 @@ void check_open_blocks();
 void close_simulation_text();
 void write_side_files();
 
-// Family forms.
-void wrap_up_extended();
-void wrap_up_classic();

@@ -35,6 +35,16 @@ struct fold_s {
     const char *plus_message; // refusal of statements it lacks
 };
 
+// How the program image becomes the send buffer.
+enum class prep_e : uint8_t {
+    word_pages, // 14-bit words in 512-byte pages, each reversed in place;
+                // pagecount ends as the highest page sent
+    byte_pages, // byte-linear 256-byte pages, each reversed in place;
+                // pagecount ends as the number of pages sent
+    byte_block, // one block of block_bytes, as it is or reversed; the page
+                // count is neither set nor sent
+};
+
 struct link_row_s {
     const char *name; // deliverable
     tail_e tail;
@@ -43,7 +53,7 @@ struct link_row_s {
     fw_refusal_s refuse;
     bool sends_pagecount; // the handshake sends the page count byte
 
-    // Image preparation, 14-bit word images of 512-byte pages.
+    // Image preparation.
     int pages_kept;    // pages reversed in place; later ones are cleared
     int pages_counted; // highest page that can raise the page count
     bool shared_memory; // program and data are one memory (DUNMO)
@@ -53,6 +63,21 @@ struct link_row_s {
     int debug_baud; // 0: keep the port as opened
     int frame_len;
     int bank_low, bank_high;
+
+    prep_e prep;
+    int block_bytes;     // byte_block: program bytes sent
+    bool block_reversed; // byte_block: send-buffer byte i is image byte last - i
+    // byte_pages: image bytes set to 0x82 before the pages are reversed
+    // (-1: none), and an image byte that never raises the page count (-1).
+    int marked[2];
+    int uncounted;
+    // Data memory bytes sent, data bytes 0 up in ascending order; 0: the
+    // chip has no data memory of its own and the closing byte follows the
+    // program at once.
+    int data_bytes;
+    // Console line of a firmware query (name, high and low nibble); the
+    // report file always takes "PASS - firmware %s v%01X.%01X\n".
+    const char *query_line;
 };
 
 // nullptr when the deliverable has no download link.
@@ -101,12 +126,16 @@ int kbhit();
 void link_check_stop();
 
 // ---------------------------------------------------------------- image preparation (prepare.cpp)
-// Rearranges the program image `mem` (8 pages of 512 bytes) into the send
-// buffer `memd` (at least 3586 bytes), sets pagecount and returns the
-// bytes used.
+// Rearranges the program image `mem` (at least 4096 bytes) into the send
+// buffer `memd` (at least 4096 bytes) as row.prep says, sets pagecount
+// where the row has one and returns the bytes used.
 int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd);
-// The 256 data bytes of `mem2` into `memd` in send order.
-void correctDataArray(const uint8_t *mem2, uint8_t *memd);
+// Bytes of the program transfer, after correctArray (and the handshake,
+// which may lower the page count).
+int program_send_bytes(const link_row_s &row);
+// The data bytes of `mem2` (256) into `memd` in send order: the first
+// row.data_bytes bytes of `memd` are sent, data byte 0 arriving first.
+void correctDataArray(const link_row_s &row, const uint8_t *mem2, uint8_t *memd);
 // For a download to the older firmware of row.fold (the handshake set
 // fixjaskonotplus): refuses what it cannot take (the program's bit count,
 // its task byte, statements only the newer chip has) and folds data bytes

@@ -1,5 +1,6 @@
 // Image preparation for download: the chip takes each page highest byte
-// first from the end of the send buffer, so pages are reversed in place.
+// first from the end of the send buffer, so pages are reversed in place;
+// one-block images go as they are or reversed whole.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,9 +18,13 @@ constexpr int SEND_BYTES = 3586;   // bytes 0-3585 are copied to MEMD
 // is not program.
 constexpr int COUNTED_BYTES = 2560;
 
-}  // namespace
+constexpr int BYTE_PAGE = 256;     // byte-linear page
+constexpr uint8_t MARK = 0x82;     // stands in for the bytes the chip keeps
+constexpr int DATA_BYTES = 256;
 
-int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
+bool nonzero(uint8_t b) { return b != 0; }
+
+int word_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
     pagecount = 1;
     for (int p = 0; p < PAGES; ++p) {
@@ -29,8 +34,7 @@ int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
             continue;
         }
         std::reverse(page, page + PAGE);
-        if (p >= 1 && p <= row.pages_counted &&
-            std::any_of(page, page + PAGE, [](uint8_t b) { return b != 0; }))
+        if (p >= 1 && p <= row.pages_counted && std::any_of(page, page + PAGE, nonzero))
             pagecount = p + 1;
     }
     std::memcpy(memd, mem, SEND_BYTES);
@@ -42,9 +46,66 @@ int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
     return words * 14 / 8;
 }
 
-void correctDataArray(const uint8_t *mem2, uint8_t *memd)
+int byte_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
-    for (int i = 0; i < 256; ++i) memd[i] = mem2[255 - i];
+    for (int m : row.marked)
+        if (m >= 0) mem[m] = MARK;
+    // After the reversal an image byte sits at the mirrored offset of its page.
+    const int uncounted = row.uncounted < 0 ? -1
+        : row.uncounted / BYTE_PAGE * BYTE_PAGE + BYTE_PAGE - 1 - row.uncounted % BYTE_PAGE;
+    pagecount = 1;
+    for (int p = 0; p < row.pages_kept; ++p) {
+        uint8_t *page = mem + p * BYTE_PAGE;
+        std::reverse(page, page + BYTE_PAGE);
+        if (p < 1 || p > row.pages_counted) continue;
+        for (int k = 0; k < BYTE_PAGE; ++k)
+            if (page[k] != 0 && p * BYTE_PAGE + k != uncounted) {
+                pagecount = p + 1;
+                break;
+            }
+    }
+    const int n = row.pages_kept * BYTE_PAGE;
+    std::memcpy(memd, mem, n);
+    return static_cast<int>(std::count_if(memd, memd + n, nonzero));
+}
+
+int byte_block(const link_row_s &row, const uint8_t *mem, uint8_t *memd)
+{
+    const int n = row.block_bytes;
+    if (row.block_reversed) std::reverse_copy(mem, mem + n, memd);
+    else std::memcpy(memd, mem, n);
+    return static_cast<int>(std::count_if(memd, memd + n, nonzero));
+}
+
+}  // namespace
+
+int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
+{
+    switch (row.prep) {
+    case prep_e::byte_pages: return byte_pages(row, mem, memd);
+    case prep_e::byte_block: return byte_block(row, mem, memd);
+    case prep_e::word_pages: break;
+    }
+    return word_pages(row, mem, memd);
+}
+
+int program_send_bytes(const link_row_s &row)
+{
+    switch (row.prep) {
+    case prep_e::byte_pages: return pagecount * BYTE_PAGE;
+    case prep_e::byte_block: return row.block_bytes;
+    case prep_e::word_pages: break;
+    }
+    return pagecount * PAGE + PAGE;
+}
+
+void correctDataArray(const link_row_s &row, const uint8_t *mem2, uint8_t *memd)
+{
+    for (int i = 0; i < DATA_BYTES; ++i) memd[i] = mem2[DATA_BYTES - 1 - i];
+    // A shorter transfer takes the end of the reversed memory, data byte 0
+    // last in the buffer and so first on the line.
+    const int n = std::clamp(row.data_bytes, 0, DATA_BYTES);
+    if (n < DATA_BYTES) std::memmove(memd, memd + DATA_BYTES - n, static_cast<size_t>(n));
 }
 
 namespace {

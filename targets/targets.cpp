@@ -1,5 +1,6 @@
 // The records of the 22 deliverables. A family builder fills what is common
 // to its family; the table below gives what differs per deliverable.
+#include <array>
 #include <cstring>
 #include <initializer_list>
 
@@ -148,6 +149,9 @@ constexpr target_s tasking(const char *name,
     t.line_size = 32768;
     t.lab_fix_cap = 2000;
     t.lab_fix_int_cap = 500;
+    t.used_at_most_capacity = true;
+    t.math_last = 22;
+    t.image_bytes = 8192;
     t.GOSUB_LEN = 8;
     t.gosub_last = 255;
     t.gosub_full = "Only 255 gosub commands allowed!";
@@ -167,6 +171,9 @@ constexpr target_s dunmo(target_s t)
     t.mem_limit = 255;
     t.gosub_limit = 255;
     t.next_ee_start = 255;
+    // The pointer registers of the CALLO are not there.
+    for (uint8_t code : {119, 121, 123, 125}) t.refused_vars[t.n_refused_vars++] = code;
+    t.refused_var_msg = "Variable %s is not available on DUNMO, use CALLO instead";
     return t;
 }
 
@@ -197,6 +204,10 @@ constexpr target_s extended(const char *name,
     t.line_size = 32768;
     t.lab_fix_cap = 2000;
     t.lab_fix_int_cap = 500;
+    t.math_last = 22;
+    // A table takes the last page, bytes 3840-4095.
+    t.table_limit = 3839;
+    t.image_bytes = 8192;
     t.GOSUB_LEN = 8;
     t.gosub_last = 255;
     t.gosub_full = "Only 255 gosub commands allowed!";
@@ -259,6 +270,10 @@ constexpr target_s classic(const char *name,
     t.line_size = 16384;
     t.lab_fix_cap = 1000;
     t.lab_fix_int_cap = 100;
+    t.math_last = 15;
+    t.keep_over_limit = true;
+    t.clash_shows_byte = true;
+    t.image_bytes = 3048;
     t.GOSUB_LEN = t.sw.use_long_gosub ? 8 : 4;
     t.gosub_last = t.sw.use_long_gosub ? 255 : 15;
     t.gosub_full = t.sw.use_long_gosub ? "Only 256 gosub commands allowed!"
@@ -305,3 +320,42 @@ const target_s *find_target(const char *name)
 }
 
 const target_s *tgt = nullptr;
+
+// ---------------------------------------------------------------- preprocessor
+
+namespace {
+
+// clang-format off
+constexpr std::array<preproc_form_s, 3> preproc_forms = {{
+    // tasking
+    {{"#moxlet", "#com", "#no_data", "#no_end", "#define", "#undefine", "#ifdef",
+      "#ifndef", "#else", "#endif", "#slot"},
+     false, false, false, false},
+    // extended
+    {{"#moxlet", "#com", "#no_data", "#no_end", "#no_table", "#slot", "#revision",
+      "#define", "#undefine", "#ifdef", "#ifndef", "#else", "#endif"},
+     true, true, false, false},
+    // classic: no "#slot", so such a line passes through for the scanner
+    {{"#moxlet", "#no_end", "#no_data", "#com", "#define", "#undefine", "#ifdef",
+      "#ifndef", "#else", "#endif"},
+     true, true, true, true},
+}};
+// clang-format on
+
+} // namespace
+
+const preproc_form_s &preproc_form(const target_s &t)
+{
+    return preproc_forms.at(static_cast<size_t>(t.family));
+}
+
+const char *slot0_chip(const target_s &t)
+{
+    switch (t.family) {
+    // Every tasking chip has only slot 0; the DUNMO build shares the CALLO text.
+    case family_t::tasking: return t.is(moxletcallo) ? "CALLO" : t.chip_names[0];
+    case family_t::extended: return t.is(moxletnolst) ? "NOLST" : nullptr;
+    case family_t::classic: break;
+    }
+    return nullptr;
+}

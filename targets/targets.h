@@ -109,6 +109,23 @@ struct target_s {
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
 
+    // The bytes-used line never shows more than the capacity.
+    bool used_at_most_capacity;
+    // Last maths operator code with a name (and that "symbol" folds).
+    int math_last;
+
+    // Byte-linear layout details.
+    int table_limit;       // last program byte when a table is used (0: no table page)
+    bool keep_over_limit;  // bits beyond the capacity are still stored
+    bool clash_shows_byte; // a clash names its data location, 255 - byte
+    int image_bytes;       // bytes of MEM that program bits may reach
+
+    // Variable codes the chip lacks, refused with `refused_var_msg` (%s:
+    // the variable's name).
+    uint8_t refused_vars[4];
+    int n_refused_vars;
+    const char *refused_var_msg;
+
     constexpr bool is(macro_e m) const {
         for (int i = 0; i < n_macros; ++i)
             if (macros[i] == m) return true;
@@ -118,6 +135,22 @@ struct target_s {
     bool extended() const { return family == family_t::extended; }
     bool classic() const { return family == family_t::classic; }
 };
+
+// How the preprocessor of a deliverable's family reads the directives.
+struct preproc_form_s {
+    const char *order[14];  // words tested after "#rem"/"#endrem", null-ended
+    bool strip_all;         // every blank and tab leaves the tested copy
+    bool moxlet_rest;       // "#moxlet" names the whole rest of the copy
+    bool moxlet_chips_only; // "#moxlet" looks at the chip names only
+    bool no_data_needs_ee;  // "#no_data" only counts with a data memory
+};
+
+// These two read only the family, the macros and the chip names, so that
+// any record answers, one of the table or one made up.
+const preproc_form_s &preproc_form(const target_s &t);
+// The chip named in the "only has slot 0" complaint, or nullptr when the
+// chip takes any slot.
+const char *slot0_chip(const target_s &t);
 
 // All 22 records, in the order of the deliverables table.
 extern const target_s target_table[22];

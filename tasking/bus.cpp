@@ -28,7 +28,7 @@ void escape(NODEP kw, int sub)
 
 void emit_self(long start)
 {
-    emit_bits(static_cast<uint32_t>(start), ADR_LEN());
+    emit_address(start);
 }
 
 

@@ -1,12 +1,35 @@
-// The tasking family's entries of the hook table.
+// The tasking family's entries of the hook table: what the shared core
+// asks of this family (texts, the wrap-up form, registers, pin rules and
+// the statement engines' hooks).
 #include "core/family.h"
 
 #include "tasking/engines.h"
+#include "tasking/family.h"
 #include "tasking/forms.h"
 
 const family_s family = {
     .name = "tasking",
 
+    .help_debug = "   -d           Leave port open for debug display (b0-13)\n"
+                  "   -dh          Leave port open for debug display (hex mode)\n"
+                  "   -e           Leave port open for debug display (b14-b27)\n"
+                  "   -eh          Leave port open for debug display (hex mode)\n",
+    .help_advanced = "   -g           Start the simulation mode program\n\n",
+    .help_examples = "   FROSK chip on COM1 with TQD201 serial cable\n"
+                     "      ./moxletfrosk -c/dev/ttyS0 test.bas\n"
+                     "   JASKO chip on USB with TQD202 USB cable\n"
+                     "      ./moxletjasko -c/dev/ttyUSB0 test.bas\n"
+                     "   MIRRO chip syntax check without download\n"
+                     "      ./moxletmirro -s test.bas\n",
+    .switches = "eg",
+    .source_open_error = "Can't open BASIC file '%s'!",
+    .word_too_big = "Numbers greater than 65535 are not supported!",
+    .symbol_alias_record = "\n#SYMVAR\t%s\t%s",
+
+    .wrap_up = tasking_wrap_up,
+    .reg_names = tasking_reg_names,
+    .clash_map = tasking_clash_map,
+    .pin_chip = tasking_pin_chip,
     // statement engines
     .codes = &tasking_codes,
     .end_fields = tasking_end_fields,

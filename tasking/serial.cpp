@@ -338,7 +338,7 @@ static void serin_fixed(bool qualifiers)
     case TO_NONE: // time-out address: the statement itself
         emit_bit(1);
         emit_word(65535);
-        emit_bits(static_cast<uint32_t>(start), ADR_LEN());
+        emit_address(start);
         break;
     case TO_LABEL:
         emit_convar(si.t);
@@ -378,7 +378,7 @@ static void qualifier(NODEP q, bool first)
             emit_bit(1);
             emit_bit(1);
             emit_word(c);
-            if (first && p == text) emit_bits(static_cast<uint32_t>(next + ADR_LEN()), ADR_LEN());
+            if (first && p == text) emit_address(next + ADR_LEN());
         }
         free_node(q);
         return;
@@ -386,7 +386,7 @@ static void qualifier(NODEP q, bool first)
     qualifier_text(q, -1);
     emit_bit(1);
     emit_convar(q);
-    if (first) emit_bits(static_cast<uint32_t>(next + ADR_LEN()), ADR_LEN());
+    if (first) emit_address(next + ADR_LEN());
 }
 
 void serin_first_qualifier(NODEP paren, NODEP q)

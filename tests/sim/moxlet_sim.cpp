@@ -10,6 +10,8 @@
 // when the standard input closes (or on SIGTERM, or on a hang-up).
 //
 //   --firmware HEX       firmware byte (default 0xDA)
+//   --chip NAME          what the chip expects of a download, by deliverable
+//                        (default: a tasking chip with 512-byte pages)
 //   --no-pagecount       the chip expects no page count byte (DUNMO)
 //   --downloads N        sessions that answer break (default 1); later
 //                        sessions are display sessions
@@ -44,9 +46,44 @@
 
 namespace {
 
+// What a chip takes after the command byte: a page count byte and pages
+// (page_bytes each, extra_pages more than the byte says) or a fixed
+// program, then data_bytes of data memory and the closing byte.
+struct chip_row_s {
+    const char *name;
+    bool pagecount;
+    int page_bytes, extra_pages;
+    int program_bytes;
+    int data_bytes;
+};
+
+// clang-format off
+const chip_row_s chip_rows[] = {
+    {"tasking",       true,  512, 1, 0,   256},
+    {"moxletjasko",   true,  512, 1, 0,   256},
+    {"moxletfrosk",   true,  512, 1, 0,   256},
+    {"moxletmirro",   true,  512, 1, 0,   256},
+    {"moxletcallo",   true,  512, 1, 0,   256},
+    {"moxletdunmo",   false, 0,   0, 256, 0},
+    {"moxleteppil",   false, 0,   0, 256, 0},
+    {"moxletpravi",   false, 0,   0, 256, 64},
+    {"moxlethesta",   false, 0,   0, 256, 256},
+    {"moxletlunde",   false, 0,   0, 256, 0},
+    {"moxletoskel",   false, 0,   0, 256, 64},
+    {"moxletillor",   false, 0,   0, 256, 0},
+    {"moxletalba",    false, 0,   0, 128, 0},
+    {"moxletgaldo",   false, 0,   0, 128, 0},
+    {"moxletbrenn",   false, 0,   0, 256, 0},
+    {"moxletquent",   true,  256, 0, 0,   128},
+    {"moxletquent_1", true,  256, 0, 0,   128},
+    {"moxletkorva",   true,  256, 0, 0,   256},
+    {"moxletkorva_1", true,  256, 0, 0,   256},
+};
+// clang-format on
+
 struct options_s {
     int firmware = 0xDA;
-    bool pagecount = true;
+    chip_row_s chip = chip_rows[0];
     int downloads = 1;
     bool silent = false;
     int noise = 0;
@@ -147,11 +184,11 @@ struct chip_s {
         if (command < 0) {
             command = byte;
             index = 0;
-            if (byte == proto::CMD_DOWNLOAD && !opt.pagecount) prog_len = 256;
+            if (byte == proto::CMD_DOWNLOAD && !opt.chip.pagecount) prog_len = opt.chip.program_bytes;
             return "cmd";
         }
         if (command == proto::CMD_DOWNLOAD && prog_len < 0) {
-            prog_len = byte * 512 + 512;
+            prog_len = (byte + opt.chip.extra_pages) * opt.chip.page_bytes;
             index = 0;
             return "pages";
         }
@@ -159,7 +196,7 @@ struct chip_s {
             index = prog++;
             return "prog";
         }
-        if (command == proto::CMD_DOWNLOAD && opt.pagecount && data < 256 && !closed_byte) {
+        if (command == proto::CMD_DOWNLOAD && data < opt.chip.data_bytes && !closed_byte) {
             index = data++;
             return "data";
         }
@@ -177,7 +214,7 @@ void handle_download_byte(session_s &ss, chip_s &chip, uint8_t byte)
 {
     int index = 0;
     std::string role = chip.role_of(byte, index);
-    // DUNMO: after its 256 bytes comes the closing byte, not data.
+    // A chip without data memory takes the closing byte after the program.
     if (role == "prog" || role == "data") {
         long k = chip.transfer++;
         ss.rx.push_back({role, index, byte});
@@ -193,6 +230,14 @@ void handle_download_byte(session_s &ss, chip_s &chip, uint8_t byte)
         return;
     }
     ss.rx.push_back({role, index, byte});
+}
+
+chip_row_s chip_of(const std::string &name)
+{
+    for (const chip_row_s &r : chip_rows)
+        if (name == r.name) return r;
+    std::fprintf(stderr, "sim: unknown chip %s\n", name.c_str());
+    std::exit(2);
 }
 
 std::vector<uint8_t> parse_bytes(const char *text)
@@ -219,7 +264,8 @@ void parse(int argc, char **argv)
             return argv[++i];
         };
         if (a == "--firmware") opt.firmware = std::strtol(value(), nullptr, 16);
-        else if (a == "--no-pagecount") opt.pagecount = false;
+        else if (a == "--no-pagecount") opt.chip = chip_of("moxletdunmo");
+        else if (a == "--chip") opt.chip = chip_of(value());
         else if (a == "--downloads") opt.downloads = std::atoi(value());
         else if (a == "--silent") opt.silent = true;
         else if (a == "--noise") opt.noise = std::atoi(value());

@@ -154,4 +154,77 @@ TEST(Bracket, LevelsAndLineRecords)
     SUCCEED();
 }
 
+// A field is written whole or not at all; bit positions in address fields
+// (emit_address, insert_address) past the end of memory keep their low
+// bits, as the wrap-up refuses such a program.
+const char *const too_wide = "Internal error: value 32 does not fit in a field of 5 bits!";
+
+TEST(Fields, ValuesWiderThanTheirFieldStop)
+{
+    fresh("moxletjasko");
+    EXPECT_EXIT(emit_bits(32, 5), testing::ExitedWithCode(1), too_wide);
+    EXPECT_EXIT(emit_any_bits(32, 5), testing::ExitedWithCode(1), too_wide);
+    EXPECT_EXIT(emit_bits_gosub(32, 5), testing::ExitedWithCode(1), too_wide);
+    EXPECT_EXIT(insert_bits(22, 32, 5), testing::ExitedWithCode(1), too_wide);
+    EXPECT_EXIT(emit_bits(1, 0), testing::ExitedWithCode(1),
+                "value 1 does not fit in a field of 0 bits!");
+    EXPECT_EXIT(emit_bits(0, 33), testing::ExitedWithCode(1),
+                "value 0 does not fit in a field of 33 bits!");
+    EXPECT_EXIT(emit_bits(0, -1), testing::ExitedWithCode(1),
+                "value 0 does not fit in a field of -1 bits!");
+}
+
+TEST(Fields, ValuesThatFitAreWrittenWhole)
+{
+    fresh("moxletjasko");
+    long start = next;
+    emit_bits(31, 5);
+    emit_bits(0, 0);
+    emit_any_bits(5, 3);
+    EXPECT_EQ(word14_bits(start), "11111101");
+
+    fresh("moxletjasko");
+    start = next;
+    emit_bits(0xFFFFFFFFu, 32);
+    EXPECT_EQ(word14_bits(start), std::string(32, '1'));
+
+    // A hole filled later.
+    fresh("moxletjasko");
+    inc_next(7);
+    emit_bit(0);
+    insert_bits(22, 127, 7);
+    EXPECT_EQ(word14_bits(22), "11111110");
+}
+
+TEST(Fields, AddressFieldsKeepTheLowBitsOfPositionsPastMemory)
+{
+    EXPECT_EQ(address_bits(16384, 14), 0u);
+    EXPECT_EQ(address_bits(16435, 14), 51u);
+    EXPECT_EQ(address_bits(2048 + 5, 11), 5u);
+    EXPECT_EQ(address_bits(16383, 14), 16383u);
+
+    fresh("moxletjasko");
+    long start = next;
+    emit_address(16384 + 3); // bit 2051 * 8 + 3 lies past the 2048 bytes
+    EXPECT_EQ(word14_bits(start), "00000000000011");
+
+    // An address hole takes a position past memory the same way, but only
+    // through insert_address: insert_bits cuts nothing.
+    fresh("moxletjasko");
+    inc_next(14);
+    insert_address(22, 16384 + 1);
+    EXPECT_EQ(word14_bits(22), "00000000000001");
+    EXPECT_EXIT(insert_bits(22, 16384 + 1, 14), testing::ExitedWithCode(1),
+                "value 16385 does not fit in a field of 14 bits!");
+
+    // DUNMO: 11-bit addresses over 256 bytes.
+    fresh("moxletdunmo");
+    inc_next(11);
+    insert_address(11, 2048 + 2);
+    EXPECT_EQ(next, 22);
+    // Stream bytes 1 and 2 at 254 and 253; of 2, only bit 20 is set.
+    EXPECT_EQ(MEM[254], 0);
+    EXPECT_EQ(MEM[253], 0x08);
+}
+
 } // namespace
