@@ -82,5 +82,6 @@ struct pin_chip_s {
     uint32_t const_max;             // a constant above it is no pin number ...
     const char *const_msg;          // ... and stops with this
     uint32_t var_max;               // a variable code up to it is no pin number ...
-    const char *var_msg;            // ... and stops with this
+    const char *var_msg;            // ... and stops with this (it may name
+                                    // the code with two %d)
 };

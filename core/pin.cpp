@@ -31,8 +31,10 @@ void check_pin_const(const pin_chip_s &chip, pin_form_e form, NODEP np)
 
 void check_pin_var(const pin_chip_s &chip, NODEP np)
 {
-    // Low codes are the pins' input bits, not pin numbers.
-    if (np->n_val.l <= chip.var_max) nerr(np, "%s", chip.var_msg);
+    // Low codes are the pins' input bits, not pin numbers; the message may
+    // name the code (twice).
+    const int code = int(np->n_val.l);
+    if (np->n_val.l <= chip.var_max) nerr(np, chip.var_msg, code, code);
 }
 
 // The checks, then (for the forms that want it) the operand's simulation

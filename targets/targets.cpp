@@ -272,7 +272,9 @@ constexpr target_s classic(const char *name,
     t.lab_fix_int_cap = 100;
     t.math_last = 15;
     t.keep_over_limit = true;
-    t.clash_shows_byte = true;
+    // The data location of program byte 0: the top of the shared memory
+    // (the long-address chips name it as the 256-byte chips do).
+    t.clash_top = (capacity < 256 ? capacity : 256) - 1;
     t.image_bytes = 3048;
     t.GOSUB_LEN = t.sw.use_long_gosub ? 8 : 4;
     t.gosub_last = t.sw.use_long_gosub ? 255 : 15;

@@ -117,7 +117,8 @@ struct target_s {
     // Byte-linear layout details.
     int table_limit;       // last program byte when a table is used (0: no table page)
     bool keep_over_limit;  // bits beyond the capacity are still stored
-    bool clash_shows_byte; // a clash names its data location, 255 - byte
+    int clash_top;         // a clash names its data location, clash_top - byte
+                           // (0: no location)
     int image_bytes;       // bytes of MEM that program bits may reach
 
     // Variable codes the chip lacks, refused with `refused_var_msg` (%s:

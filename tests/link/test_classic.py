@@ -8,27 +8,10 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import HARNESS, run  # noqa: E402
+from linktest import CLASSIC, HARNESS, classic_send, run  # noqa: E402
 
-# deliverable: (accepted firmware lo, hi, image bytes sent (0: pages of
-# 256), chip takes byte 0 first, data bytes sent)
-EEPROM = {
-    "moxleteppil": (0x9A, 0x9F, 256, False, 0),
-    "moxletpravi": (0x60, 0x69, 256, False, 64),
-    "moxlethesta": (0x50, 0x59, 256, True, 256),
-    "moxletlunde": (0x3A, 0x3F, 256, False, 0),
-    "moxletoskel": (0x30, 0x39, 256, False, 64),
-    "moxletillor": (0x5A, 0x5F, 256, True, 0),
-    "moxletalba": (0x40, 0x49, 128, False, 0),
-    "moxletgaldo": (0x20, 0x29, 128, False, 0),
-    "moxletbrenn": (0x90, 0x99, 256, False, 0),
-}
-LONG = {
-    "moxletquent": (0x74, 0x79, 0, True, 128),
-    "moxletquent_1": (0x70, 0x79, 0, True, 128),
-    "moxletkorva": (0x82, 0x89, 0, True, 256),
-    "moxletkorva_1": (0x80, 0x89, 0, True, 256),
-}
+EEPROM = {k: v for k, v in CLASSIC.items() if v[2]}
+LONG = {k: v for k, v in CLASSIC.items() if not v[2]}
 CHIPS = {**EEPROM, **LONG}
 # the chip name of each high nibble for low nibbles 0-9 and 10-15
 NAMES = {0x1: ("UNKNOWN", "MOXLET-DUNMO"), 0x2: ("MOXLET-GALDO", "MOXLET-JASKO"), 0x3: ("MOXLET-OSKEL", "MOXLET-LUNDE"),
@@ -107,14 +90,12 @@ class Download(unittest.TestCase):
                     r = run(harness(chip, *files(obj, eee)), sim(chip, lo))
                     self.assertEqual(r.code, 0, r.err)
                     self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA, pages])
-                    sent = obj[:]
-                    sent[0] = 0x82
-                    want = []
-                    for p in range(pages - 1, -1, -1):
-                        want += list(sent[256 * p:256 * p + 256])
-                    self.assertEqual(r.rx(role="prog"), want)
+                    self.assertEqual(classic_send(chip, obj, eee)[0], [pages])
+                    self.assertEqual(r.rx(role="prog"), classic_send(chip, obj, eee)[1])
                     self.assertEqual(r.rx(role="data"), list(eee[:data]))
                     self.assertEqual(r.rx(role="close"), [ord("i")])
+                    sent = bytearray(obj)
+                    sent[0] = 0x82
                     used = sum(1 for b in sent if b)
                     self.assertIn("Memory used = %d out of" % used, r.out)
 

@@ -7,7 +7,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import BIN, built_chips, expected_program, highest_page, run  # noqa: E402
+from linktest import BIN, CLASSIC, built_chips, classic_send, expected_program, highest_page, run  # noqa: E402
 
 PROGRAM = "b0 = 5\nb1 = 200\nstart:\nw3 = 1234\nb2 = b0\n"
 
@@ -43,17 +43,28 @@ class CompileAndDownload(unittest.TestCase):
                 self.assertIsNotNone(link, "no link expectations")
                 firm, name, has_pages = link
                 src = Source()
-                sim = ["--firmware", "%02X" % firm] + ([] if has_pages else ["--no-pagecount"])
+                sim = ["--firmware", "%02X" % firm, "--chip", chip]
                 r = run(compiler(chip, "-o", "-c{port}", src.path), sim)
                 self.assertEqual(r.code, 0, r.err)
-                obj, eee = src.read(".obj"), src.read(".eee")
-                if has_pages:
+                obj = src.read(".obj")
+                if chip in CLASSIC:
+                    # a chip without a data memory writes no data file
+                    data = CLASSIC[chip][4]
+                    eee = src.read(".eee") if data else bytes(256)
+                    pages, prog, sent_data = classic_send(chip, obj, eee)
+                    self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA] + pages)
+                    self.assertEqual(r.rx(role="prog"), prog)
+                    self.assertEqual(r.rx(role="data"), sent_data)
+                    self.assertEqual("\nDownloading data.\n" in r.out, data > 0)
+                elif has_pages:
+                    eee = src.read(".eee")
                     pages = highest_page(obj, 7 if chip != "moxletcallo" else 3)
                     self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA, pages])
                     self.assertEqual(r.rx(role="prog"), expected_program(obj, pages))
                     self.assertEqual(r.rx(role="data"), list(eee[:256]))
                     self.assertIn("\nDownloading data.\n", r.out)
                 else:
+                    eee = src.read(".eee")
                     self.assertEqual(r.rx(role="cmd"), [0xAA])
                     self.assertEqual(r.rx(role="prog"), list(reversed(eee[:256])))
                     self.assertNotIn("Downloading data.", r.out)
@@ -100,8 +111,8 @@ class FirmwareQuery(unittest.TestCase):
                 r = run(compiler(chip, "-f", "-c{port}", Source().path), ["--firmware", "%02X" % firm])
                 self.assertEqual(r.code, 0, r.err)
                 self.assertNotIn("Compiled successfully.", r.out)
-                self.assertTrue(r.out.endswith("\nPASS - firmware %s v%X.%X\n" % (name, firm >> 4, firm & 15)),
-                                r.out)
+                line = "\nFirmware %s v%X.%X\n" if chip in CLASSIC else "\nPASS - firmware %s v%X.%X\n"
+                self.assertTrue(r.out.endswith(line % (name, firm >> 4, firm & 15)), r.out)
                 self.assertEqual(r.rx(), [])
 
     def test_query_with_pass_switch_reports_only_the_firmware(self):
