@@ -1,9 +1,6 @@
 /* Data memory and memory access statements. The data statement calls
- * classic/data.cpp.
- *
- * The access lists are right-recursive: an item is written when it has
- * been read, and the action after the rest of the list sets the address
- * variable back once, innermost item first. */
+ * classic/data.cpp; the access statements give their chip refusals and
+ * are not written yet. */
 %{
 #include "classic/classic.h"
 %}
