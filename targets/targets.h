@@ -121,6 +121,11 @@ struct target_s {
     bool bit_read_note;    // reading a bit variable gets the firmware note
     int ee_last;           // last data address
 
+    // Table memory: its last address, and whether table_used counts the
+    // start addresses and bytes stored (else it holds the highest address).
+    int table_last;
+    bool table_counts;
+
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
 
