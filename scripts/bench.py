@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Compile time and peak memory of large programs: one that fills the
 capacity of moxletjasko, of moxletsalvi and of moxletrusko, one of 10,000
-lines on moxletjasko, and 40,000 labels twice on moxletjasko: names whose
-bytes add up to the same sum (all on one chain of the symbol table) and
-random names.
+lines on moxletjasko, and 40,000 labels twice: names whose bytes add up to
+the same sum (all on one chain of the symbol table) and random names.
 Usage: scripts/bench.py [build/bin]"""
 import itertools
 import os

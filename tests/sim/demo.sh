@@ -6,8 +6,8 @@
 #
 # The simulator plays the chip this compiler expects: the firmware byte and
 # the debug display's speed come from the compiler's row of the download
-# link, what the chip takes after the command byte from the simulator's
-# row of the same name. With -d, -e or -t the
+# link, what the chip takes after the command byte from the simulator's row
+# of the same name. With -d, -e or -t the
 # chip sends a little to show, and Enter ends the display as on a real
 # chip. MOXLET_SIM_ARGS adds simulator options (e.g. "--firmware 2B" for a
 # JASKO without plus). With a real chip, give the compiler its port
@@ -22,9 +22,7 @@ harness=${MOXLET_HARNESS:-$links/link_harness}
 
 row=$("$harness" "$(basename "$compiler")" --link-row) || exit 1
 read -r firmware _ debug_baud <<<"$row"
-# The simulator knows what each deliverable's chip takes after the
-# command byte (page count byte, pages, table, data) by its name.
-args=(--firmware "$firmware" --chip "$(basename "$compiler")" --limit 86400)
+args=(--chip "$(basename "$compiler")" --firmware "$firmware" --limit 86400)
 
 # Only the first letter after "-" counts; switches come before the source.
 downloads=1 syntax=0 query=0 display=""
