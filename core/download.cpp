@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr int DATA_BYTES = 256; // the data memory and the table page
+constexpr int DATA_BYTES = 256; // the shared memory and the table page
+// Console form; the report file takes it without the blank line.
+constexpr const char *PASS_PROGRAMMED = "\nPASS - programmed %s v%01X.%01X successfully.\n";
+constexpr const char *PASS_FIRMWARE = "PASS - firmware %s v%01X.%01X\n";
 
 // The link reports through the core's reporters.
 void report_error(const char *text)
@@ -65,14 +68,19 @@ void send_or_give_up(const uint8_t *buf, int n)
     if (sendData(buf, n) < 0) give_up();
 }
 
-void pass_line(const char *format, uint8_t firm)
+// The console line, then with -p the report line.
+void pass_line(const char *console, const char *report, uint8_t firm)
 {
-    std::printf("\n");
-    std::printf(format, lookUpFirware(firm), firm >> 4, firm & 0x0F);
+    std::printf(console, lookUpFirware(firm), firm >> 4, firm & 0x0F);
     if (report_pass && oferr) {
-        std::fprintf(oferr, format, lookUpFirware(firm), firm >> 4, firm & 0x0F);
+        std::fprintf(oferr, report, lookUpFirware(firm), firm >> 4, firm & 0x0F);
         std::fflush(oferr);
     }
+}
+
+void close_or_give_up()
+{
+    if (writeFinalByte() < 0) give_up();
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ void program_MOXLET()
         // One memory holds program and data: send it whole, then close.
         std::memcpy(MEMD, MEM2, DATA_BYTES);
         send_or_give_up(MEMD, DATA_BYTES);
-        if (writeFinalByte() < 0) give_up();
+        close_or_give_up();
     } else {
         send_or_give_up(MEMD, program_length(row));
         if (row.table_page >= 0 && !disable_table) {
@@ -103,24 +111,28 @@ void program_MOXLET()
             correctTableArray(row, MEMD);
             send_or_give_up(MEMD, DATA_BYTES);
         }
-        if (!disable_data) {
+        if (row.data_bytes == 0) {
+            // No data memory of its own: the program is all there is.
+            close_or_give_up();
+        } else if (!disable_data) {
             std::printf("Downloading data.\n");
-            correctDataArray(MEM2, MEMD);
-            send_or_give_up(MEMD, DATA_BYTES);
-            if (writeFinalByte() < 0) give_up();
+            correctDataArray(row, MEM2, MEMD);
+            send_or_give_up(MEMD, row.data_bytes);
+            close_or_give_up();
         }
     }
     closeSerialPort();
-    pass_line("PASS - programmed %s v%01X.%01X successfully.\n", firm);
+    pass_line(PASS_PROGRAMMED, PASS_PROGRAMMED + 1, firm);
     std::fflush(stdout);
     std::fflush(stderr);
 }
 
 void MOXLET_firmware()
 {
-    const uint8_t firm = open_and_reset(this_row());
+    const link_row_s &row = this_row();
+    const uint8_t firm = open_and_reset(row);
     closeSerialPort();
-    pass_line("PASS - firmware %s v%01X.%01X\n", firm);
+    pass_line(row.query_line, PASS_FIRMWARE, firm);
     std::fflush(stdout);
     std::fflush(stderr);
 }

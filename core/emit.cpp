@@ -144,10 +144,10 @@ static void put_bit(int bit, int limit, bool gosub)
                 err("compiler error - byte %ld!", B);
                 die(1);
             }
-            if (tgt->clash_shows_byte) fail_byte(static_cast<int>(255 - B));
+            if (tgt->clash_top > 0) fail_byte(static_cast<int>(tgt->clash_top - B));
             fail("Memory location already used!");
         }
-        if (tgt->sw.use_prog_ee && B <= 255 && MEMCOPY[B]) fail_byte(static_cast<int>(255 - B));
+        if (tgt->sw.use_prog_ee && B < MEMCOPY_SIZE && MEMCOPY[B]) fail_byte(static_cast<int>(tgt->clash_top - B));
         if ((bit & 1) && B < tgt->image_bytes) MEM[B] |= mask(next);
         break;
     }

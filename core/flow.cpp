@@ -516,11 +516,16 @@ void elseif_begin(NODEP kw, bool else_if)
     elseif_head(kw, else_if, "\telseif\t", C().if_cmd);
 }
 
-void elseif_head(NODEP kw, bool else_if, const char *word, int code)
+void elseif_check(bool else_if)
 {
     if (endif_idx == 0 || if_idx == 0 || level().select != 0)
         yyerror(else_if ? "Else if without If" : "Elseif without If");
     if (level().elseptr) yyerror("Endif must follow Else");
+}
+
+void elseif_head(NODEP kw, bool else_if, const char *word, int code)
+{
+    elseif_check(else_if);
     block_room(kw);
     const long h = if_pop();
     block_end_jump(kw->n_lineno);

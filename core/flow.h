@@ -83,6 +83,9 @@ void if_then_block(NODEP cmp, NODEP then);
 // ELSEIF ("else if" when else_if): the level checks and the jumps.
 void elseif_begin(NODEP kw, bool else_if);
 void elseif_head(NODEP kw, bool else_if, const char *word, int code);
+// The level checks alone, for a grammar that reads past the keyword before
+// it writes the head.
+void elseif_check(bool else_if);
 void elseif_join(NODEP cmp, NODEP andor, int join);
 void elseif_then(NODEP cmp, NODEP then);
 void else_block(NODEP kw);

@@ -35,10 +35,14 @@ struct fold_s {
     const char *plus_message; // refusal of statements it lacks
 };
 
-// How the program image is laid out for the download.
+// How the program image becomes the send buffer.
 enum class image_e : uint8_t {
-    words14, // 14-bit words in 512-byte pages; page count byte = highest page
-    bytes,   // 256-byte pages; page count byte = pages sent; a table page
+    words14, // 14-bit words in 512-byte pages, each reversed in place;
+             // pagecount ends as the highest page sent
+    bytes,   // byte-linear 256-byte pages, each reversed in place;
+             // pagecount ends as the number of program pages sent
+    block,   // one block of block_bytes, as it is or reversed; the page
+             // count is neither set nor sent
 };
 
 struct link_row_s {
@@ -49,7 +53,7 @@ struct link_row_s {
     fw_refusal_s refuse;
     bool sends_pagecount; // the handshake sends the page count byte
 
-    // Image preparation, 14-bit word images of 512-byte pages.
+    // Image preparation.
     int pages_kept;    // pages reversed in place; later ones are cleared
     int pages_counted; // highest page that can raise the page count
     bool shared_memory; // program and data are one memory (DUNMO)
@@ -60,11 +64,20 @@ struct link_row_s {
     int frame_len;
     int bank_low, bank_high;
 
-    // Byte-paged images (image_e::bytes).
     image_e image;
-    int reserved_byte; // image byte the chip keeps for itself (0: none); it
-                       // and byte 0 go out as RESERVED_MARK
-    int table_page;    // page sent as the table (-1: none)
+    // bytes: an image byte the chip keeps for itself (0: none); it and byte
+    // 0 go out as RESERVED_MARK, and it never raises the page count.
+    int reserved_byte;
+    int table_page;      // bytes: page sent as the table (-1: none)
+    int block_bytes;     // block: program bytes sent
+    bool block_reversed; // block: send-buffer byte i is image byte last - i
+    // Data memory bytes sent, data bytes 0 up in ascending order; 0: the
+    // chip has no data memory of its own and the closing byte follows the
+    // program at once.
+    int data_bytes;
+    // Console line of a firmware query (name, high and low nibble); the
+    // report file always takes "PASS - firmware %s v%01X.%01X\n".
+    const char *query_line;
 };
 
 // What the chip finds in its own bytes of a byte-paged image.
@@ -117,16 +130,18 @@ int kbhit();
 void link_check_stop(const char *message = nullptr);
 
 // ---------------------------------------------------------------- image preparation (prepare.cpp)
-// Rearranges the program image `mem` (8 pages of 512 bytes, or 16 of 256)
-// into the send buffer `memd` (at least 4096 bytes), sets pagecount and
-// returns the bytes used.
+// Rearranges the program image `mem` (at least 4096 bytes) into the send
+// buffer `memd` (at least 4096 bytes) as row.image says, sets pagecount
+// where the row has one and returns the bytes used.
 int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd);
-// Bytes of `memd` the program transfer sends, for the current pagecount.
+// Bytes of `memd` the program transfer sends, after correctArray (and the
+// handshake, which may lower the page count).
 int program_length(const link_row_s &row);
 // The table page of the prepared send buffer into its first 256 bytes.
 void correctTableArray(const link_row_s &row, uint8_t *memd);
-// The 256 data bytes of `mem2` into `memd` in send order.
-void correctDataArray(const uint8_t *mem2, uint8_t *memd);
+// The data bytes of `mem2` (256) into `memd` in send order: the first
+// row.data_bytes bytes of `memd` are sent, data byte 0 arriving first.
+void correctDataArray(const link_row_s &row, const uint8_t *mem2, uint8_t *memd);
 // For a download to the older firmware of row.fold (the handshake set
 // fixjaskonotplus): refuses what it cannot take (the program's bit count,
 // its task byte, statements only the newer chip has) and folds data bytes

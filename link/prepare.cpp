@@ -1,5 +1,6 @@
 // Image preparation for download: the chip takes each page highest byte
-// first from the end of the send buffer, so pages are reversed in place.
+// first from the end of the send buffer, so pages are reversed in place;
+// one-block images go as they are or reversed whole.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,53 +18,14 @@ constexpr int SEND_BYTES = 3586;   // bytes 0-3585 are copied to MEMD
 // is not program.
 constexpr int COUNTED_BYTES = 2560;
 
-constexpr int BYTE_PAGE = 256;      // byte-paged images: 16 pages of 256
+constexpr int BYTE_PAGE = 256;     // byte-linear page
 constexpr int BYTE_PAGES = 16;
+constexpr int DATA_BYTES = 256;
 
-// Byte-paged form: the page count is the number of program pages to send;
-// the table page is reversed with the others but never counted as program.
-int correct_byte_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
+bool nonzero(uint8_t b) { return b != 0; }
+
+int word_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
-    if (row.reserved_byte > 0) {
-        mem[0] = RESERVED_MARK;
-        mem[row.reserved_byte] = RESERVED_MARK;
-    }
-    pagecount = 1;
-    for (int p = 0; p < row.pages_kept && p < BYTE_PAGES; ++p) {
-        uint8_t *page = mem + p * BYTE_PAGE;
-        std::reverse(page, page + BYTE_PAGE);
-        if (p < 1 || p > row.pages_counted) continue;
-        // The reserved byte always holds its mark: it is no program.
-        int skip = -1;
-        if (row.reserved_byte > 0 && row.reserved_byte / BYTE_PAGE == p)
-            skip = BYTE_PAGE - 1 - row.reserved_byte % BYTE_PAGE;
-        bool used = false;
-        for (int k = 0; k < BYTE_PAGE; ++k)
-            if (k != skip && page[k] != 0) used = true;
-        if (used) pagecount = p + 1;
-    }
-    const int total = BYTE_PAGES * BYTE_PAGE;
-    std::memcpy(memd, mem, total);
-    return static_cast<int>(std::count_if(memd, memd + total, [](uint8_t b) { return b != 0; }));
-}
-
-}  // namespace
-
-int program_length(const link_row_s &row)
-{
-    if (row.image == image_e::bytes) return pagecount * BYTE_PAGE;
-    return pagecount * PAGE + PAGE;
-}
-
-void correctTableArray(const link_row_s &row, uint8_t *memd)
-{
-    if (row.table_page < 0) return;
-    std::memmove(memd, memd + row.table_page * BYTE_PAGE, BYTE_PAGE);
-}
-
-int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
-{
-    if (row.image == image_e::bytes) return correct_byte_pages(row, mem, memd);
     pagecount = 1;
     for (int p = 0; p < PAGES; ++p) {
         uint8_t *page = mem + p * PAGE;
@@ -72,8 +34,7 @@ int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
             continue;
         }
         std::reverse(page, page + PAGE);
-        if (p >= 1 && p <= row.pages_counted &&
-            std::any_of(page, page + PAGE, [](uint8_t b) { return b != 0; }))
+        if (p >= 1 && p <= row.pages_counted && std::any_of(page, page + PAGE, nonzero))
             pagecount = p + 1;
     }
     std::memcpy(memd, mem, SEND_BYTES);
@@ -85,9 +46,76 @@ int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
     return words * 14 / 8;
 }
 
-void correctDataArray(const uint8_t *mem2, uint8_t *memd)
+// The page count is the number of program pages to send; the table page
+// is reversed with the others but never counted as program.
+int byte_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
-    for (int i = 0; i < 256; ++i) memd[i] = mem2[255 - i];
+    if (row.reserved_byte > 0) {
+        mem[0] = RESERVED_MARK;
+        mem[row.reserved_byte] = RESERVED_MARK;
+    }
+    // After the reversal an image byte sits at the mirrored offset of its page.
+    const int reserved = row.reserved_byte <= 0 ? -1
+        : row.reserved_byte / BYTE_PAGE * BYTE_PAGE + BYTE_PAGE - 1 - row.reserved_byte % BYTE_PAGE;
+    pagecount = 1;
+    for (int p = 0; p < row.pages_kept && p < BYTE_PAGES; ++p) {
+        uint8_t *page = mem + p * BYTE_PAGE;
+        std::reverse(page, page + BYTE_PAGE);
+        if (p < 1 || p > row.pages_counted) continue;
+        for (int k = 0; k < BYTE_PAGE; ++k)
+            if (page[k] != 0 && p * BYTE_PAGE + k != reserved) {
+                pagecount = p + 1;
+                break;
+            }
+    }
+    const int n = std::min(row.pages_kept, BYTE_PAGES) * BYTE_PAGE;
+    std::memcpy(memd, mem, n);
+    return static_cast<int>(std::count_if(memd, memd + n, nonzero));
+}
+
+int byte_block(const link_row_s &row, const uint8_t *mem, uint8_t *memd)
+{
+    const int n = row.block_bytes;
+    if (row.block_reversed) std::reverse_copy(mem, mem + n, memd);
+    else std::memcpy(memd, mem, n);
+    return static_cast<int>(std::count_if(memd, memd + n, nonzero));
+}
+
+}  // namespace
+
+int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
+{
+    switch (row.image) {
+    case image_e::bytes: return byte_pages(row, mem, memd);
+    case image_e::block: return byte_block(row, mem, memd);
+    case image_e::words14: break;
+    }
+    return word_pages(row, mem, memd);
+}
+
+int program_length(const link_row_s &row)
+{
+    switch (row.image) {
+    case image_e::bytes: return pagecount * BYTE_PAGE;
+    case image_e::block: return row.block_bytes;
+    case image_e::words14: break;
+    }
+    return pagecount * PAGE + PAGE;
+}
+
+void correctTableArray(const link_row_s &row, uint8_t *memd)
+{
+    if (row.table_page < 0) return;
+    std::memmove(memd, memd + row.table_page * BYTE_PAGE, BYTE_PAGE);
+}
+
+void correctDataArray(const link_row_s &row, const uint8_t *mem2, uint8_t *memd)
+{
+    for (int i = 0; i < DATA_BYTES; ++i) memd[i] = mem2[DATA_BYTES - 1 - i];
+    // A shorter transfer takes the end of the reversed memory, data byte 0
+    // last in the buffer and so first on the line.
+    const int n = std::clamp(row.data_bytes, 0, DATA_BYTES);
+    if (n < DATA_BYTES) std::memmove(memd, memd + DATA_BYTES - n, static_cast<size_t>(n));
 }
 
 namespace {

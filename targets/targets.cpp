@@ -220,6 +220,85 @@ constexpr target_s extended(const char *name,
     return t;
 }
 
+// Per-chip statement forms of the classic family, by column.
+struct classic_form_s {
+    bool readadc_flag, bit_read_note;
+    int ee_last;
+};
+constexpr classic_form_s classic_forms[CLASSIC_COLUMNS] = {
+    /* EPPIL   */ {true, true, 255},
+    /* QUENT   */ {true, false, 127},
+    /* QUENT_1 */ {true, false, 127},
+    /* KORVA   */ {true, false, 255},
+    /* KORVA_1 */ {true, false, 255},
+    /* PRAVI   */ {false, false, 63},
+    /* HESTA   */ {false, false, 255},
+    /* LUNDE   */ {true, false, 255},
+    /* OSKEL   */ {false, false, 63},
+    /* ILLOR   */ {false, false, 255},
+    /* ALBA    */ {false, false, 127},
+    /* GALDO   */ {false, false, 127},
+    /* BRENN   */ {true, false, 255},
+};
+
+// The selecting numbers, one row per statement, one column per deliverable.
+struct classic_number_s {
+    int command_numbers_s::*field;
+    int n[CLASSIC_COLUMNS];
+};
+using N = command_numbers_s;
+constexpr classic_number_s classic_number_table[] = {
+    //                        EPP  QUE  QU1  KOR  KO1  PRA  HES  LUN  OSK  ILL  ALB  GAL  BRE
+    {&N::calibadc,          {   0,   0,   0,   0,   0,   0,   0,  13,   0,   0,   0,   0,   0}},
+    {&N::infrain,           {   0, 128, 128, 128, 128, 128, 128,   0, 128,   0,   0,   0,   0}},
+    {&N::serrxd,            { 128,   0,   0,   0,   0,   0,   0, 128,   0, 128,   0,   0,   0}},
+    {&N::keyin,             {   0, 129, 129, 129, 129,   0, 129,   0,   0, 129,   0,   0,   0}},
+    {&N::pwm,               {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 129}},
+    {&N::setfreq,           { 134,   0,   0, 134, 134,   0,   0, 129,   0,   0,   0,   0, 134}},
+    {&N::hpwm_second,       { 129,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::keyled,            {   0, 130, 130, 130, 130,   0, 130,   0,   0, 130,   0,   0,   0}},
+    {&N::reverse,           {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 130}},
+    {&N::portc_assign,      { 130, 134, 134,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::count,             { 131, 131, 131, 131, 131,   0, 131, 131,   0, 131,   0,   0, 131}},
+    {&N::pwmout,            { 132, 132, 132, 132, 132,   0,   0,   0,   0, 132,   0,   0, 132}},
+    {&N::hpwm_off,          { 132, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132}},
+    {&N::portc_highlow,     { 133, 133, 133,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::output,            {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 133}},
+    {&N::infrain2,          { 149, 160, 160, 149, 149, 133, 133, 149,   0, 133,   0,   0, 149}},
+    {&N::sertxd,            { 146, 148, 148, 133, 133, 146, 146, 146,   0, 146,   0,   0, 146}},
+    {&N::if_porta,          {   0, 135, 135,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::if_portc,          { 135, 149, 149,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::input,             {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 135}},
+    {&N::i2cwrite,          {   0, 161, 161, 135, 135,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::i2cread_at,        {   0, 144, 144, 144, 144,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::i2cwrite_at,       {   0, 145, 145, 145, 145,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::play,              { 144,   0,   0,   0,   0,   0,   0, 144,   0, 144,   0,   0, 144}},
+    {&N::tune,              { 145,   0,   0,   0,   0,   0,   0, 145,   0, 145,   0,   0, 145}},
+    {&N::i2cslave,          {   0, 146, 146, 146, 146,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::readtemp12,        { 147, 147, 147, 147, 147, 147, 147, 147,   0, 147,   0,   0, 147}},
+    {&N::i2cread,           {   0, 162, 162, 148, 148,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::resetowclk,        {   0,   0,   0,   0,   0,   0, 148,   0,   0,   0,   0,   0,   0}},
+    {&N::infraout,          { 148,   0,   0,   0,   0,   0,   0, 148,   0, 148,   0,   0, 148}},
+    {&N::readadc10,         {   0,   0,   0,   0,   0,   0,   0,   0,   0, 149,   0,   0,   0}},
+    {&N::readowclk,         {   0,   0,   0,   0,   0,   0, 149,   0,   0,   0,   0,   0,   0}},
+    {&N::readowsn,          { 150, 150, 150, 150, 150,   0, 150, 150,   0, 150,   0,   0, 150}},
+    {&N::readtemp,          { 151, 151, 151, 151, 151, 151, 151, 151,   0, 151,   0,   0, 151}},
+    {&N::hpwm_loc,          {  22,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::connect_loc,       {  49,   0,   0,   0,   0,   0,   0,  49,   0,  49,   0,   0,   0}},
+    {&N::bod_loc,           { 142,   0,   0,   0,   0,   0,   0, 142,   0,   0,   0,   0, 142}},
+    {&N::setfreq_loc,       {   0,   0,   0,   0,   0,   0, 143,   0,   0, 143,   0,   0,   0}},
+    {&N::calibfreq_loc,     { 144,   0,   0, 144, 144,   0, 144, 144,   0, 144,   0,   0, 144}},
+    {&N::servopos_loc,      { 160, 160, 160, 160, 160, 160, 160,   0, 160, 160,   0,   0, 160}},
+    {&N::readoutputs_loc,   {  48,  48,  48,  48,  48,  48,  48,  48,  48,  48,   0,  48,  48}},
+};
+
+constexpr command_numbers_s classic_numbers(classic_column col)
+{
+    command_numbers_s n{};
+    for (const classic_number_s &row : classic_number_table) n.*row.field = row.n[col];
+    return n;
+}
+
 constexpr target_s classic(const char *name,
                            std::initializer_list<macro_e> macros,
                            std::initializer_list<const char *> chips,
@@ -229,6 +308,11 @@ constexpr target_s classic(const char *name,
     target_s t = record(name, family_t::classic, macros, chips, title,
                         capacity, code_start, syms);
     t.sw = classic_switches(col);
+    const classic_form_s &f = classic_forms[col];
+    t.numbers = classic_numbers(col);
+    t.readadc_flag = f.readadc_flag;
+    t.bit_read_note = f.bit_read_note;
+    t.ee_last = f.ee_last;
     t.TOK_LEN = 5;
     t.VAR_LEN = 6;
     t.ADR_LEN = t.sw.longadd ? 14 : 11;
@@ -248,7 +332,9 @@ constexpr target_s classic(const char *name,
     t.lab_fix_int_cap = 100;
     t.math_last = 15;
     t.keep_over_limit = true;
-    t.clash_shows_byte = true;
+    // The data location of program byte 0: the top of the shared memory
+    // (the long-address chips name it as the 256-byte chips do).
+    t.clash_top = (capacity < 256 ? capacity : 256) - 1;
     t.image_bytes = 3048;
     t.GOSUB_LEN = t.sw.use_long_gosub ? 8 : 4;
     t.gosub_last = t.sw.use_long_gosub ? 255 : 15;

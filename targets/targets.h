@@ -62,6 +62,22 @@ enum class mirror_t : uint8_t {
     lower, // CALLO: MEM2[2047 - B]
 };
 
+// Numbers that select a classic statement on its chip; 0 where the chip has
+// no such statement or form. The same number selects different statements
+// on different chips.
+struct command_numbers_s {
+    // Code 7, 1:1, word(N) begins the statement.
+    int calibadc, infrain, serrxd, keyin, pwm, setfreq, hpwm_second, keyled,
+        reverse, portc_assign, count, pwmout, hpwm_off, portc_highlow, output,
+        infrain2, sertxd, if_porta, if_portc, input, i2cwrite, i2cread_at,
+        i2cwrite_at, play, tune, i2cslave, readtemp12, i2cread, resetowclk,
+        infraout, readadc10, readowclk, readowsn, readtemp;
+    // Fixed locations: code 3, 1:1, word(N) writes one (servopos: N + pin),
+    // code 2, 1:1, word(N) reads one.
+    int hpwm_loc, connect_loc, bod_loc, setfreq_loc, calibfreq_loc,
+        servopos_loc, readoutputs_loc;
+};
+
 struct target_s {
     const char *name;           // deliverable, e.g. "moxletjasko"
     family_t family;
@@ -99,6 +115,12 @@ struct target_s {
     const char *gosub_full; // message when a gosub would take a number past it
     long skip_bit;          // first stream bit of a byte code never uses, -1: none
 
+    // Classic statement forms.
+    command_numbers_s numbers; // selectors and fixed locations per statement
+    bool readadc_flag;     // readadc writes 1:0 between channel and variable
+    bool bit_read_note;    // reading a bit variable gets the firmware note
+    int ee_last;           // last data address
+
     // Table memory: its last address, and whether table_used counts the
     // start addresses and bytes stored (else it holds the highest address).
     int table_last;
@@ -115,7 +137,8 @@ struct target_s {
     // Byte-linear layout details.
     int table_limit;       // last program byte when a table is used (0: no table page)
     bool keep_over_limit;  // bits beyond the capacity are still stored
-    bool clash_shows_byte; // a clash names its data location, 255 - byte
+    int clash_top;         // a clash names its data location, clash_top - byte
+                           // (0: no location)
     int image_bytes;       // bytes of MEM that program bits may reach
 
     // Variable codes the chip lacks, refused with `refused_var_msg` (%s:

@@ -63,10 +63,11 @@ void die(int code)
 
 namespace {
 
+// Up to `size` bytes: the images of the smaller chips are shorter.
 void load(const char *path, uint8_t *into, size_t size)
 {
     FILE *f = std::fopen(path, "rb");
-    if (!f || std::fread(into, 1, size, f) != size) {
+    if (!f || std::fread(into, 1, size, f) == 0) {
         std::fprintf(stderr, "harness: can't read %s\n", path);
         std::exit(2);
     }

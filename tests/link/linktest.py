@@ -33,9 +33,59 @@ CHIPS = {  # deliverable: (a firmware byte it accepts, chip name, download)
     "moxletnolst": (0xC2, "MOXLET-NOLST", "moxletnolst"),
     "moxletrusko": (0xA4, "MOXLET-RUSKO (URSEL)", "moxletrusko"),
     "moxletrusko_0": (0xA0, "MOXLET-RUSKO (URSEL)", "moxletrusko_0"),
+    "moxleteppil": (0x9A, "MOXLET-EPPIL", False),
+    "moxletquent": (0x74, "MOXLET-QUENT", True),
+    "moxletquent_1": (0x70, "MOXLET-QUENT", True),
+    "moxletkorva": (0x89, "MOXLET-KORVA", True),
+    "moxletkorva_1": (0x80, "MOXLET-KORVA", True),
+    "moxletpravi": (0x69, "MOXLET-PRAVI", False),
+    "moxlethesta": (0x55, "MOXLET-HESTA", False),
+    "moxletlunde": (0x3A, "MOXLET-LUNDE", False),
+    "moxletoskel": (0x30, "MOXLET-OSKEL", False),
+    "moxletillor": (0x5F, "MOXLET-ILLOR", False),
+    "moxletalba": (0x49, "MOXLET-ALBA", False),
+    "moxletgaldo": (0x20, "MOXLET-GALDO", False),
+    "moxletbrenn": (0x99, "MOXLET-BRENN", False),
 }
 SECOND_GENERATION = ("moxletsalvi", "moxletnolst")
 RESERVED_MARK = 0x82  # what the first generation sends for image bytes 0 and 2048
+
+# The classic chips: (accepted firmware lo, hi, program bytes sent (0:
+# pages of 256), chip takes image byte 0 first, data bytes sent).
+CLASSIC = {
+    "moxleteppil": (0x9A, 0x9F, 256, False, 0),
+    "moxletpravi": (0x60, 0x69, 256, False, 64),
+    "moxlethesta": (0x50, 0x59, 256, True, 256),
+    "moxletlunde": (0x3A, 0x3F, 256, False, 0),
+    "moxletoskel": (0x30, 0x39, 256, False, 64),
+    "moxletillor": (0x5A, 0x5F, 256, True, 0),
+    "moxletalba": (0x40, 0x49, 128, False, 0),
+    "moxletgaldo": (0x20, 0x29, 128, False, 0),
+    "moxletbrenn": (0x90, 0x99, 256, False, 0),
+    "moxletquent": (0x74, 0x79, 0, True, 128),
+    "moxletquent_1": (0x70, 0x79, 0, True, 128),
+    "moxletkorva": (0x82, 0x89, 0, True, 256),
+    "moxletkorva_1": (0x80, 0x89, 0, True, 256),
+}
+
+
+def classic_send(chip, obj, eee):
+    """What a classic chip receives: the page count byte (or none), the
+    program bytes and the data bytes, in the order they arrive."""
+    _, _, size, ascending, data = CLASSIC[chip]
+    if size:
+        block = list(obj[:size])
+        return [], (block if ascending else block[::-1]), list(eee[:data])
+    sent = bytearray(obj[:2048])
+    sent[0] = 0x82
+    pages = 1
+    for p in range(1, 8):
+        if any(sent[256 * p:256 * p + 256]):
+            pages = p + 1
+    prog = []
+    for p in range(pages - 1, -1, -1):
+        prog += list(sent[256 * p:256 * p + 256])
+    return [pages], prog, list(eee[:data])
 
 
 def built_chips(family=None):

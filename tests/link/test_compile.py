@@ -8,8 +8,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import (BIN, SECOND_GENERATION, built_chips, byte_image_as_sent, byte_page_count,  # noqa: E402
-                      byte_pages, expected_program, highest_page, run)
+from linktest import (BIN, CLASSIC, SECOND_GENERATION, built_chips, byte_image_as_sent,  # noqa: E402
+                      byte_page_count, byte_pages, classic_send, expected_program, highest_page, run)
 
 PROGRAM = "b0 = 5\nb1 = 200\nstart:\nw3 = 1234\nb2 = b0\n"
 
@@ -46,14 +46,26 @@ class CompileAndDownload(unittest.TestCase):
                 firm, name, download = link
                 src = Source()
                 sim = ["--firmware", "%02X" % firm]
-                if isinstance(download, str):
+                if chip in CLASSIC:
+                    sim += ["--chip", chip]
+                elif isinstance(download, str):
                     sim += ["--chip", download]
                 elif not download:
                     sim += ["--no-pagecount"]
                 r = run(compiler(chip, "-o", "-c{port}", src.path), sim)
                 self.assertEqual(r.code, 0, r.err)
-                obj, eee = src.read(".obj"), src.read(".eee")
-                if isinstance(download, str):
+                obj = src.read(".obj")
+                if chip in CLASSIC:
+                    # a chip without a data memory writes no data file
+                    data = CLASSIC[chip][4]
+                    eee = src.read(".eee") if data else bytes(256)
+                    pages, prog, sent_data = classic_send(chip, obj, eee)
+                    self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA] + pages)
+                    self.assertEqual(r.rx(role="prog"), prog)
+                    self.assertEqual(r.rx(role="data"), sent_data)
+                    self.assertEqual("\nDownloading data.\n" in r.out, data > 0)
+                elif isinstance(download, str):
+                    eee = src.read(".eee")
                     second = chip in SECOND_GENERATION
                     img = byte_image_as_sent(obj, second)
                     count = byte_page_count(img, second)
@@ -65,12 +77,14 @@ class CompileAndDownload(unittest.TestCase):
                     self.assertIn("\nDownloading program/table.\n", r.out)
                     self.assertIn("\nDownloading data.\n", r.out)
                 elif download:
+                    eee = src.read(".eee")
                     pages = highest_page(obj, 7 if chip != "moxletcallo" else 3)
                     self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA, pages])
                     self.assertEqual(r.rx(role="prog"), expected_program(obj, pages))
                     self.assertEqual(r.rx(role="data"), list(eee[:256]))
                     self.assertIn("\nDownloading data.\n", r.out)
                 else:
+                    eee = src.read(".eee")
                     self.assertEqual(r.rx(role="cmd"), [0xAA])
                     self.assertEqual(r.rx(role="prog"), list(reversed(eee[:256])))
                     self.assertNotIn("Downloading data.", r.out)
@@ -117,8 +131,8 @@ class FirmwareQuery(unittest.TestCase):
                 r = run(compiler(chip, "-f", "-c{port}", Source().path), ["--firmware", "%02X" % firm])
                 self.assertEqual(r.code, 0, r.err)
                 self.assertNotIn("Compiled successfully.", r.out)
-                self.assertTrue(r.out.endswith("\nPASS - firmware %s v%X.%X\n" % (name, firm >> 4, firm & 15)),
-                                r.out)
+                line = "\nFirmware %s v%X.%X\n" if chip in CLASSIC else "\nPASS - firmware %s v%X.%X\n"
+                self.assertTrue(r.out.endswith(line % (name, firm >> 4, firm & 15)), r.out)
                 # the extended chips are asked with "d"; the others get nothing
                 self.assertEqual(r.rx(), [ord("d")] if isinstance(download, str) else [])
 

@@ -65,6 +65,12 @@ for i in range(20):
     CASES.append(("word salad %d" % i, b" ".join(rng.choice(words) for _ in range(rng.randrange(5, 80))),
                   None, ""))
 
+# Cases whose outcome differs in a family: (name, family): (exit, text).
+FAMILY_CASES = {
+    # the classic family has no bracketed maths: "lett" is a plain name there
+    ("bracket nesting", "classic"): (1, "Error: "),
+}
+
 failures = 0
 with tempfile.TemporaryDirectory() as tmp:
     src = os.path.join(tmp, "prog.bas")
@@ -84,8 +90,11 @@ with tempfile.TemporaryDirectory() as tmp:
             problems = []
             if p.returncode not in (0, 1):
                 problems.append(f"exit {p.returncode}")
+            want_exit, want_text = FAMILY_CASES.get((name, TABLE[d]["family"]), (want_exit, want_text))
             if name == "string of 254" and TABLE[d]["capacity"] < 381:
                 want_exit, want_text = 1, "Memory full - "  # 381 bytes do not fit
+            if name == "long lookup list" and TABLE[d]["capacity"] < 256:
+                want_exit, want_text = 1, "Memory full - "  # about 190 bytes do not fit
             if name == "long lookup list of words" and TABLE[d]["capacity"] >= 4096:
                 want_exit, want_text = 0, "Compiled successfully."  # about 2800 bytes fit
             if want_exit is not None and p.returncode != want_exit:

@@ -54,21 +54,37 @@ struct chip_row_s {
     int page_bytes;      // program bytes per page
     bool count_is_pages; // the page count is the number of pages, not the highest page
     bool table_page;     // a 256-byte table page after the program
-    bool data;           // 256 data bytes (then the closing byte)
+    int data_bytes;      // data bytes after it (then the closing byte)
 };
 
+// Without a page count byte the program is one page of page_bytes.
+// clang-format off
 const chip_row_s chip_rows[] = {
-    {"tasking", false, true, 512, false, false, true},
-    {"moxletdunmo", false, false, 256, false, false, false},
-    {"moxletjasko", false, true, 512, false, false, true},
-    {"moxletfrosk", false, true, 512, false, false, true},
-    {"moxletmirro", false, true, 512, false, false, true},
-    {"moxletcallo", false, true, 512, false, false, true},
-    {"moxletsalvi", true, true, 256, true, true, true},
-    {"moxletnolst", true, true, 256, true, true, true},
-    {"moxletrusko", false, true, 256, true, true, true},
-    {"moxletrusko_0", false, true, 256, true, true, true},
+    {"tasking",       false, true,  512, false, false, 256},
+    {"moxletjasko",   false, true,  512, false, false, 256},
+    {"moxletfrosk",   false, true,  512, false, false, 256},
+    {"moxletmirro",   false, true,  512, false, false, 256},
+    {"moxletcallo",   false, true,  512, false, false, 256},
+    {"moxletdunmo",   false, false, 256, false, false, 0},
+    {"moxletsalvi",   true,  true,  256, true,  true,  256},
+    {"moxletnolst",   true,  true,  256, true,  true,  256},
+    {"moxletrusko",   false, true,  256, true,  true,  256},
+    {"moxletrusko_0", false, true,  256, true,  true,  256},
+    {"moxleteppil",   false, false, 256, false, false, 0},
+    {"moxletpravi",   false, false, 256, false, false, 64},
+    {"moxlethesta",   false, false, 256, false, false, 256},
+    {"moxletlunde",   false, false, 256, false, false, 0},
+    {"moxletoskel",   false, false, 256, false, false, 64},
+    {"moxletillor",   false, false, 256, false, false, 0},
+    {"moxletalba",    false, false, 128, false, false, 0},
+    {"moxletgaldo",   false, false, 128, false, false, 0},
+    {"moxletbrenn",   false, false, 256, false, false, 0},
+    {"moxletquent",   false, true,  256, true,  false, 128},
+    {"moxletquent_1", false, true,  256, true,  false, 128},
+    {"moxletkorva",   false, true,  256, true,  false, 256},
+    {"moxletkorva_1", false, true,  256, true,  false, 256},
 };
+// clang-format on
 
 struct options_s {
     const chip_row_s *row = &chip_rows[0];
@@ -198,7 +214,7 @@ struct chip_s {
             index = table++;
             return "table";
         }
-        if (row.data && data < 256 && !closed_byte) {
+        if (data < row.data_bytes && !closed_byte) {
             index = data++;
             return "data";
         }
@@ -215,7 +231,7 @@ void handle_download_byte(session_s &ss, chip_s &chip, uint8_t byte)
 {
     int index = 0;
     std::string role = chip.role_of(byte, index);
-    // DUNMO: after its 256 bytes comes the closing byte, not data.
+    // A chip without data memory takes the closing byte after the program.
     if (role == "prog" || role == "table" || role == "data") {
         long k = chip.transfer++;
         ss.rx.push_back({role, index, byte});
@@ -248,6 +264,13 @@ std::vector<uint8_t> parse_bytes(const char *text)
     return out;
 }
 
+const chip_row_s *row_named(const std::string &name)
+{
+    for (const chip_row_s &r : chip_rows)
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
 void parse(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -259,12 +282,10 @@ void parse(int argc, char **argv)
         if (a == "--firmware") opt.firmware = std::strtol(value(), nullptr, 16);
         else if (a == "--chip") {
             const std::string name = value();
-            opt.row = nullptr;
-            for (const chip_row_s &r : chip_rows)
-                if (name == r.name) opt.row = &r;
+            opt.row = row_named(name);
             if (!opt.row) { std::fprintf(stderr, "sim: no chip row %s\n", name.c_str()); std::exit(2); }
         }
-        else if (a == "--no-pagecount") opt.row = &chip_rows[1];
+        else if (a == "--no-pagecount") opt.row = row_named("moxletdunmo");
         else if (a == "--downloads") opt.downloads = std::atoi(value());
         else if (a == "--silent") opt.silent = true;
         else if (a == "--noise") opt.noise = std::atoi(value());

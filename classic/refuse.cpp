@@ -1,0 +1,21 @@
+// Refusals of the classic family.
+#include <string>
+
+#include "classic/classic.h"
+
+void refuse(const char *word)
+{
+    const std::string msg = std::string("'") + word + "' command not supported by this chip!";
+    yyerror(msg.c_str());
+}
+
+void need(bool on, const char *word)
+{
+    if (!on) refuse(word);
+}
+
+void not_built(const char *word)
+{
+    const std::string msg = std::string("internal error: '") + word + "' is not built in this compiler yet!";
+    yyerror(msg.c_str());
+}
