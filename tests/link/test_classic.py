@@ -8,7 +8,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import CLASSIC, HARNESS, classic_send, run  # noqa: E402
+from linktest import BIN, CLASSIC, HARNESS, classic_send, run  # noqa: E402
 
 EEPROM = {k: v for k, v in CLASSIC.items() if v[2]}
 LONG = {k: v for k, v in CLASSIC.items() if not v[2]}
@@ -193,8 +193,10 @@ class Debug(unittest.TestCase):
         f1, f2 = frame(11), frame(200)
         writes = [[0x03] + f1[:10], f1[10:], f2]
         sends = sum((["--send", hexes(w)] for w in writes), [])
-        for chip in ("moxleteppil", "moxletquent"):
-            for switch, fmt in [("-d", "%03i "), ("-dh", "%02x  ")]:
+        modes = [("-d", "%03i "), ("-dh", "%02x  ")]
+        for i, chip in enumerate(CLASSIC):
+            # every chip in one mode, in turn
+            for switch, fmt in [modes[i % 2]]:
                 with self.subTest(chip=chip, switch=switch):
                     want = ["  " + "".join(fmt % f[1 + 18 + v] for v in range(14)) for f in (f1, f2)]
                     r = run(harness(chip, "-s", switch), ["--downloads", "0", *sends],
@@ -204,6 +206,30 @@ class Debug(unittest.TestCase):
                                   "  b0  b1  b2  b3  b4  b5  b6  b7  b8  b9  b10 b11 b12 b13\n", r.out)
                     self.assertEqual(r.out.split("=\n")[-1].split("\r"), want + ["\n"])
                     self.assertEqual(r.session()["raw"]["speed"], 4800)
+
+
+class CompileNoData(unittest.TestCase):
+    """"#no_data" through the compilers themselves."""
+
+    def test_no_data_per_chip(self):
+        # chip, data sent, closing byte sent
+        cases = [("moxletkorva", False, False), ("moxlethesta", False, False),
+                 ("moxleteppil", False, True), ("moxletalba", False, True)]
+        for chip, _, closing in cases:
+            with self.subTest(chip=chip):
+                r = run([os.path.join(BIN, chip), "-c{port}", "{src}"], sim(chip, CLASSIC[chip][0]),
+                        source="#no_data\nb0 = 5\n")
+                self.assertEqual(r.code, 0, r.err)
+                self.assertEqual(r.rx(role="data"), [])
+                self.assertNotIn("Downloading data.", r.out)
+                self.assertEqual(r.rx(role="close"), [ord("i")] if closing else [])
+                self.assertEqual(r.roles().count("extra"), 0)
+        # without the directive the data memory goes down
+        r = run([os.path.join(BIN, "moxlethesta"), "-c{port}", "{src}"], sim("moxlethesta", 0x50),
+                source="b0 = 5\n")
+        self.assertEqual(r.code, 0, r.err)
+        self.assertEqual(len(r.rx(role="data")), 256)
+        self.assertEqual(r.rx(role="close"), [ord("i")])
 
 
 if __name__ == "__main__":
