@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds everything twice (plain, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs the whole suite on both builds. The
-# serial tests race a simulated chip on a busy machine, so a failed test is
-# run once more before it counts.
+# plain build is optimised like the one example.sh makes, where GCC finds
+# the most to warn about, and any warning fails it. The serial tests race a
+# simulated chip on a busy machine, so a failed test is run once more before
+# it counts.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 jobs=$(nproc)
 for variant in plain sanitize; do
   dir=build-test-$variant
-  flag=OFF; [ $variant = sanitize ] && flag=ON
-  cmake -S . -B $dir -DCMAKE_BUILD_TYPE=Debug -DMOXLET_SANITIZE=$flag >/dev/null
+  if [ $variant = sanitize ]; then
+    opts=(-DCMAKE_BUILD_TYPE=Debug -DMOXLET_SANITIZE=ON -DMOXLET_WERROR=OFF)
+  else
+    opts=(-DCMAKE_BUILD_TYPE=Release -DMOXLET_SANITIZE=OFF -DMOXLET_WERROR=ON)
+  fi
+  cmake -S . -B $dir "${opts[@]}" >/dev/null
   cmake --build $dir -j"$jobs" >/dev/null
   echo "== $variant build"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -125,6 +125,7 @@ void *alloc(size_t size, const char *label);
 void emit(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void emit_lst(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 extern FILE *oferr;
+extern std::string report_file; // the report's path once it is created
 
 // ---------------------------------------------------------------- driver (driver.cpp)
 

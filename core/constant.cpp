@@ -178,6 +178,8 @@ int c_symbol(NODEP kw, NODEP varp, NODEP eq, NODEP valp)
         nerr(valp, "c_symbol: bad valp tok = %s!", tok_name(valp->n_tok));
     }
     free_node(kw);
+    // The name lives on in its entry; its node is done with.
+    free_node(varp);
     return 0;
 }
 

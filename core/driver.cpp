@@ -1,6 +1,8 @@
 // Compile driver: banner, command line, files, the fixed order of one
 // compile, and `die`, through which every orderly run ends.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -149,6 +151,25 @@ static void refuse_source_as_output(const std::string &src)
     }
 }
 
+// The source must be a regular file that can be read: a directory would
+// read as an empty program, and a FIFO would block the run until someone
+// writes to it.
+static FILE *open_source(const std::string &path)
+{
+    struct stat s;
+    if (stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return nullptr;
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE *f = fdopen(fd, "r");
+    if (!f) close(fd);
+    return f;
+}
+
 static FILE *open_out(const char *ext, const char *mode)
 {
     std::string p = out_file + ext;
@@ -170,7 +191,7 @@ void init(int argc, char **argv)
     if (i >= argc) i = argc - 1;
     source_name = argv[i];
 
-    FILE *probe = fopen(source_name.c_str(), "r");
+    FILE *probe = open_source(source_name);
     if (!probe) {
         fprintf(stderr, "Can't open BASIC source file '%s'!\n", source_name.c_str());
         die(1);
@@ -182,12 +203,13 @@ void init(int argc, char **argv)
 
     oferr = open_out(".err", "w");
     if (!oferr) {
-        fprintf(stderr, "Can't create log file  %s!", source_name.c_str());
+        fprintf(stderr, "Can't create log file  %s!\n", source_name.c_str());
         exit(1);
     }
+    report_file = out_file + ".err";
 
     fflush(stdout);
-    FILE *src = fopen(source_name.c_str(), "r");
+    FILE *src = open_source(source_name);
     if (!src) {
         printf("Can't open BASIC file '%s'! \n", source_name.c_str());
         nerr(nullptr, family.source_open_error, source_name.c_str());
@@ -213,7 +235,7 @@ void init(int argc, char **argv)
 
     if (use_ofp_file) {
         ofp = open_out(".asm", "w");
-        if (!ofp) die(1);
+        if (!ofp) nerr(nullptr, "Can't open simulation file !");
     }
     if (use_obj_file) {
         obj = open_out(".obj", "wb");

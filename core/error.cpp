@@ -10,6 +10,7 @@
 #include "core/code.h"
 
 FILE *oferr = nullptr;
+std::string report_file;
 
 static void both(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 static void both(const char *fmt, ...)
@@ -49,7 +50,10 @@ void nerr(NODEP np, const char *fmt, ...)
     if (lineno == line_num) {
         fputs("\n", stdout);
         fflush(stdout);
-        both("%s\n", line_buf.c_str());
+        // Before the scanner has read the first line, it is shown as the
+        // preprocessor wrote it.
+        if (lineno == 0 && line_buf.empty()) both("%s", firstline.c_str());
+        else both("%s\n", line_buf.c_str());
         // The caret line keeps the tabs and blanks before the column, so
         // the caret stands under it in a terminal.
         std::string caret = line_buf;
@@ -78,6 +82,9 @@ void nerr(NODEP np, const char *fmt, ...)
 void err(const char *fmt, ...)
 {
     int e = errno;
+    // After main has closed the report (a display, an interrupted one), the
+    // report still has to say why the run failed.
+    const bool reopened = !oferr && !report_file.empty() && (oferr = fopen(report_file.c_str(), "a"));
     fputs("\n", stdout);
     fflush(stdout);
     if (oferr) fputs("line# 0 col# 0 Error: ", oferr);
@@ -92,6 +99,10 @@ void err(const char *fmt, ...)
     else both(" (err=%d: %s)\n", e, text);
     if (oferr) fflush(oferr);
     fflush(stderr);
+    if (reopened) {
+        fclose(oferr);
+        oferr = nullptr;
+    }
 }
 
 void yyerror(const char *msg)

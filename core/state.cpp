@@ -83,6 +83,9 @@ void reset_compile_state()
     andor_flag = do_shift = case_list_flag = current_val = 0;
     current_cmd = 0;
 
+    // the report file is not created yet
+    report_file.clear();
+
     // preprocessor
     def_array_idx = def_idx = rem_active = 0;
     firstline.clear();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "core/code.h"
 #include "core/tokpak.h"
@@ -13,6 +14,35 @@ static int fold(int c)
 {
     return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
 }
+
+namespace {
+
+// The chains are the table; this index only finds an entry without walking
+// a chain, which names of equal byte sums would make long. It maps the
+// case-folded name to the entry a chain search would meet first (the
+// newest). It remembers the chain heads it has seen, so a table emptied
+// through sym_hash itself is noticed and the index built again.
+std::unordered_map<std::string, SYMBOL *> sym_index;
+SYMBOL *seen_head[NUM_HASH];
+
+std::string folded(const char *name)
+{
+    std::string s(name);
+    for (char &c : s) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void sync_index(int h)
+{
+    if (sym_hash[h] == seen_head[h]) return;
+    sym_index.clear();
+    for (int i = 0; i < NUM_HASH; ++i) {
+        seen_head[i] = sym_hash[i];
+        for (SYMBOL *sp = sym_hash[i]; sp; sp = sp->s_next) sym_index.emplace(folded(sp->s_name), sp);
+    }
+}
+
+}  // namespace
 
 int hash_val(const char *name)
 {
@@ -43,9 +73,9 @@ static std::string bare_name(const char *name)
 SYMBOL *sym_lookup(const char *name)
 {
     std::string s = bare_name(name);
-    for (SYMBOL *sp = sym_hash[hash_val(s.c_str())]; sp; sp = sp->s_next)
-        if (cmp_ncase(sp->s_name, s.c_str()) == 0) return sp;
-    return nullptr;
+    sync_index(hash_val(s.c_str()));
+    auto it = sym_index.find(folded(s.c_str()));
+    return it == sym_index.end() ? nullptr : it->second;
 }
 
 // Lookups made by rule actions and the wrap-up leave the scanner's column
@@ -64,8 +94,11 @@ static SYMBOL *new_symbol(const char *name, const char *label)
     SYMBOL *sp = static_cast<SYMBOL *>(alloc(sizeof(SYMBOL) + len + 1, label));
     memcpy(sp->s_name, name, len + 1);
     int h = hash_val(name);
+    sync_index(h);
     sp->s_next = sym_hash[h];
     sym_hash[h] = sp;
+    seen_head[h] = sp;
+    sym_index[folded(name)] = sp;
     return sp;
 }
 

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int BANK = 14; // variables shown per line
+constexpr const char *DEBUG_STOPPED = "Interrupted - debug display closed!";
+constexpr const char *TERMINAL_STOPPED = "Interrupted - terminal closed!";
 
 void finish()
 {
@@ -30,6 +32,7 @@ int MOXLET_debug(const std::string &port, const link_row_s &row, bool high_bank,
         std::fprintf(stderr, "Can't open port %s\n", port.c_str());
         return -1;
     }
+    link_check_stop(DEBUG_STOPPED);
     if (row.debug_baud != 0 && port_set_speed(row.debug_baud) < 0) {
         closeSerialPort();
         return -1;
@@ -48,7 +51,7 @@ int MOXLET_debug(const std::string &port, const link_row_s &row, bool high_bank,
     const int n = std::min<int>(row.frame_len, frame.size());
     int pos = -1; // -1: waiting for the frame start
     while (!kbhit()) {
-        link_check_stop();
+        link_check_stop(DEBUG_STOPPED);
         std::array<uint8_t, proto::READ_CHUNK> buf;
         int got = port_read(buf.data(), buf.size());
         for (int i = 0; i < got; ++i) {
@@ -79,9 +82,10 @@ int MOXLET_terminal(const std::string &port, shown_e shown)
         std::fprintf(stderr, "Can't open port %s\n", port.c_str());
         return -1;
     }
+    link_check_stop(TERMINAL_STOPPED);
     std::printf("\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n");
     while (!kbhit()) {
-        link_check_stop();
+        link_check_stop(TERMINAL_STOPPED);
         std::array<uint8_t, proto::READ_CHUNK> buf;
         int got = port_read(buf.data(), buf.size());
         for (int i = 0; i < got; ++i) {

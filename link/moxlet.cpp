@@ -101,29 +101,40 @@ int handshake_tail(const link_row_s &row, uint8_t firm, const handshake_s &how)
     return 1;
 }
 
+// What an interruption leaves undone, for its report: the handshake sets
+// it by its purpose, the displays name themselves.
+constexpr const char *DOWNLOAD_STOPPED = "Interrupted - download not completed!";
+constexpr const char *QUERY_STOPPED = "Interrupted - firmware check not completed!";
+const char *interrupted_message = DOWNLOAD_STOPPED;
+
 }  // namespace
 
-void link_check_stop()
+void link_check_stop(const char *message)
 {
+    if (message) interrupted_message = message;
     if (!port_stop_requested()) return;
     port_close();
+    errno = 0;
+    link_err("%s", interrupted_message);
     link_stop(1);
 }
 
 int openSerialPort(const std::string &device)
 {
+    interrupted_message = DOWNLOAD_STOPPED;
     return port_open(device, LINE_BAUD);
 }
 
 int closeSerialPort()
 {
     port_close();
-    if (port_stop_requested()) link_stop(1);
+    link_check_stop();
     return 0;
 }
 
 int resetDevice(uint8_t *firm, const link_row_s &row, const handshake_s &how)
 {
+    interrupted_message = how.query ? QUERY_STOPPED : DOWNLOAD_STOPPED;
     long deadline = deadline_from_now();
     port_break(true);
     bool ready = false;

@@ -121,9 +121,10 @@ const char *lookUpFirware(uint8_t firm);
 // 1 when a line is waiting on the standard input, or when it is closed or
 // fails (so that no display loops forever); else 0.
 int kbhit();
-// Ends the run with code 1, the port restored, when SIGINT or SIGTERM
-// arrived while it was open.
-void link_check_stop();
+// Ends the run with code 1, the port restored and the interruption
+// reported, when SIGINT or SIGTERM arrived while it was open. `message`
+// replaces the report of an interrupted download from here on (displays).
+void link_check_stop(const char *message = nullptr);
 
 // ---------------------------------------------------------------- image preparation (prepare.cpp)
 // Rearranges the program image `mem` (at least 4096 bytes) into the send

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Compile time and peak memory of two large programs on moxletjasko:
-one that fills the chip's capacity, and one of 10,000 lines.
+"""Compile time and peak memory of large programs on moxletjasko: one that
+fills the chip's capacity, one of 10,000 lines, and 40,000 labels twice:
+names whose bytes add up to the same sum (all on one chain of the symbol
+table) and random names.
 Usage: scripts/bench.py [build/bin]"""
+import itertools
 import os
+import random
 import resource
 import subprocess
 import sys
@@ -48,3 +52,12 @@ for i in range(10000):
     else:
         lines.append("b0 = b0 + 1" if i < 3000 else "")
 measure("10,000-line program", "\n".join(lines) + "\n")
+# 40,000 labels of ten letters (480 KB): permutations of one set of letters
+# share their byte sum, random names spread over the chains.
+same_sum = itertools.islice(itertools.permutations("abcdefghij"), 40000)
+measure("40,000 labels of one byte sum", "".join("".join(p) + ":\n" for p in same_sum))
+rng = random.Random(40000)
+names = set()
+while len(names) < 40000:
+    names.add("".join(rng.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(10)))
+measure("40,000 random labels", "".join(n + ":\n" for n in sorted(names, key=lambda _: rng.random())))

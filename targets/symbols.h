@@ -36,6 +36,10 @@ const sym_rows &sym_brenn();
 
 // ---------------------------------------------------------------- rows
 
+// prefix followed by n in decimal ("B" + std::to_string(n) trips a false
+// -Wrestrict in GCC 12 at -O2).
+std::string numbered(const std::string &prefix, long n);
+
 void add_var(sym_rows &r, const std::string &name, int value);
 void add_const(sym_rows &r, const std::string &name, int value);
 

@@ -216,14 +216,14 @@ sym_rows rusko_rows()
     // The byte registers interleave: the bytes of the even words lie at 34
     // up, those of the odd words at 98 up.
     for (int k = 0; k <= 6; ++k) {
-        add_var(r, "B" + std::to_string(4 * k), 34 + 2 * k);
-        add_var(r, "B" + std::to_string(4 * k + 1), 35 + 2 * k);
-        add_var(r, "B" + std::to_string(4 * k + 2), 98 + 2 * k);
-        add_var(r, "B" + std::to_string(4 * k + 3), 99 + 2 * k);
+        add_var(r, numbered("B", 4 * k), 34 + 2 * k);
+        add_var(r, numbered("B", 4 * k + 1), 35 + 2 * k);
+        add_var(r, numbered("B", 4 * k + 2), 98 + 2 * k);
+        add_var(r, numbered("B", 4 * k + 3), 99 + 2 * k);
     }
     for (int k = 0; k <= 6; ++k) {
-        add_var(r, "W" + std::to_string(2 * k), 50 + 2 * k);
-        add_var(r, "W" + std::to_string(2 * k + 1), 114 + 2 * k);
+        add_var(r, numbered("W", 2 * k), 50 + 2 * k);
+        add_var(r, numbered("W", 2 * k + 1), 114 + 2 * k);
     }
 
     add_consts(r, "B.", 0, 7, 0);

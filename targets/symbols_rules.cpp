@@ -47,6 +47,13 @@ void add_const(sym_rows &r, const std::string &name, int value)
     add_row(r, name, value, true);
 }
 
+std::string numbered(const std::string &prefix, long n)
+{
+    std::string s(prefix);
+    s += std::to_string(n);
+    return s;
+}
+
 void add_vars(sym_rows &r, const std::string &prefix, int first, int last,
               int value0, int step)
 {
@@ -109,10 +116,10 @@ void add_serial_modes(sym_rows &r, int mhz, bool suffix, bool fast_top)
 {
     const int base = 600 * mhz;
     const int bauds[4] = {base, base / 2, base / 4, fast_top ? 2 * base : base / 8};
-    const std::string tail = suffix ? "_" + std::to_string(mhz) : "";
+    const std::string tail = suffix ? numbered("_", mhz) : "";
     for (int polarity = 0; polarity < 2; ++polarity)
         for (int mode = 0; mode < 4; ++mode)
-            add_const(r, (polarity ? "N" : "T") + std::to_string(bauds[mode]) + tail,
+            add_const(r, numbered(polarity ? "N" : "T", bauds[mode]) + tail,
                       mode + 4 * polarity);
 }
 
@@ -134,7 +141,7 @@ void add_baud_divisors(sym_rows &r, int mhz)
         if (mhz == 20)
             for (const auto &f : at_20mhz)
                 if (f.baud == baud) value = f.value;
-        add_const(r, "B" + std::to_string(baud) + "_" + std::to_string(mhz),
+        add_const(r, numbered(numbered("B", baud) + "_", mhz),
                   static_cast<int>(value));
     }
 }

@@ -10,8 +10,11 @@ after a newline); with flex's default 8 KiB reads such a token was moved
 and scanned again after every read, so a line of 1 MB took 15 times as
 long as a line of 256 KiB. Flex also scans a token again from its start at
 each NUL byte in it: 17 KB of NUL bytes in one comment took over a second
-(found by the fuzzer). The checks compare two times, so they hold on slow
-and sanitizer builds alike."""
+(found by the fuzzer). Names whose bytes add up to the same sum share one
+chain of the symbol table: looking them up along the chain made 40,000
+such labels take 2 seconds. The checks compare two times, so they hold on
+slow and sanitizer builds alike."""
+import itertools
 import os
 import subprocess
 import sys
@@ -58,6 +61,12 @@ def run(compiler, data, tmp):
     return p, time.monotonic() - t0
 
 
+def same_sum_labels(n):
+    """n label lines whose names are permutations of one set of letters."""
+    names = itertools.islice(itertools.permutations("abcdefghij"), n)
+    return "".join("".join(p) + ":\n" for p in names).encode()
+
+
 def best_time(compiler, data, tmp):
     return min(run(compiler, data, tmp)[1] for _ in range(3))
 
@@ -81,10 +90,11 @@ with tempfile.TemporaryDirectory() as tmp:
     for what, line, n in (("long line", lambda n: b"b0 = 1 '" + b"x" * n + b"\n", 1 << 18),
                           ("comment of NUL bytes", lambda n: b"b0 = 1 '" + b"\0" * n + b"\n", 1 << 15),
                           ("line of NUL bytes", lambda n: b"\0" * n + b"\n", 1 << 15),
-                          ("string of NUL bytes", lambda n: b'lookup b0, ("' + b"\0" * n + b'"), b1\n', 1 << 15)):
+                          ("string of NUL bytes", lambda n: b'lookup b0, ("' + b"\0" * n + b'"), b1\n', 1 << 15),
+                          ("labels of one byte sum", same_sum_labels, 10000)):
         short, long_ = best_time(COMPILERS[0], line(n), tmp), best_time(COMPILERS[0], line(4 * n), tmp)
         if long_ > 0.05 and long_ > 9 * short:
-            print(f"FAIL {what}: {n} bytes in {short:.3f} s, {4 * n} in {long_:.3f} s (grows with the square)")
+            print(f"FAIL {what}: size {n} in {short:.3f} s, size {4 * n} in {long_:.3f} s (grows with the square)")
             failures += 1
 print("bounds: %s" % ("%d failure(s)" % failures if failures else "all passed"))
 sys.exit(1 if failures else 0)

@@ -7,6 +7,11 @@
 //   link_harness DELIVERABLE [-cDEV] [-f] [-g] [-p] [-d|-dh|-e|-eh|-t|-th|-ti]
 //                [--obj FILE] [--eee FILE] [--next N] [--task N]
 //                [--jaskoplus N] [--no-data] [--report FILE]
+//   link_harness DELIVERABLE --link-row
+//       prints what the simulated chip must be to serve this deliverable,
+//       from its link row: "FIRMWARE PAGECOUNT DEBUG_BAUD" (a firmware
+//       byte of its newest accepted range in hex, 1 when the handshake
+//       sends the page count byte, the debug display's speed or 0).
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -77,6 +82,17 @@ int main(int argc, char **argv)
     if (!tgt) {
         std::fprintf(stderr, "harness: no deliverable %s\n", argv[1]);
         return 2;
+    }
+    if (argc == 3 && std::strcmp(argv[2], "--link-row") == 0) {
+        const link_row_s *r = find_link_row(argv[1]);
+        if (!r) {
+            std::fprintf(stderr, "No download link for %s!\n", argv[1]);
+            return 1;
+        }
+        const link_row_s &row = *r;
+        std::printf("%02X %d %d\n", static_cast<unsigned>(row.accept[row.n_accept > 1 ? 1 : 0].lo),
+                    row.sends_pagecount ? 1 : 0, row.debug_baud);
+        return 0;
     }
     std::string report;
     for (int i = 2; i < argc; ++i) {

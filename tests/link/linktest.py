@@ -123,11 +123,14 @@ def _read_until(proc, text, timeout):
 
 
 def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
-        signal_after=None, timeout=30, source=None, enter_when=None):
+        signal_after=None, timeout=30, source=None, enter_when=None,
+        signal_when=None, user=None):
     """command: list, with "{port}" where the slave path goes and "{src}"
     where the path of `source` (a program text, "{port}" replaced) goes.
     enter_when: with enter_after_sent, the output after which Enter is sent
-    (else a second after the simulator's last write)."""
+    (else a second after the simulator's last write).
+    signal_when: (signal, text): the signal goes once the output holds text.
+    user: run the command as this user id (and its group id)."""
     with tempfile.TemporaryDirectory() as tmp:
         log_path = os.path.join(tmp, "sim.json")
         sim = subprocess.Popen([SIM, "--log", log_path, *sim_args],
@@ -141,8 +144,9 @@ def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
             argv = [a.replace("{port}", port).replace("{src}", src) for a in command]
             want_stdin = enter_after_sent or not stdin_closed
             start = time.monotonic()
+            ids = {} if user is None else {"user": user, "group": user, "extra_groups": []}
             proc = subprocess.Popen(argv, stdin=subprocess.PIPE if want_stdin else subprocess.DEVNULL,
-                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=tmp)
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=tmp, **ids)
             sim_out = ""
             early = b""
             if enter_after_sent:
@@ -154,10 +158,19 @@ def run(command, sim_args=(), enter_after_sent=False, stdin_closed=True,
                     time.sleep(1.0)  # let the display take the last frame
                 proc.stdin.write(b"\n")
                 proc.stdin.flush()
+            if signal_when is not None:
+                early += _read_until(proc, signal_when[1], min(timeout, 10))
+                time.sleep(0.2)
+                proc.send_signal(signal_when[0])
             if signal_after is not None:
                 time.sleep(signal_after[1])
                 proc.send_signal(signal_after[0])
-            out, errs = proc.communicate(timeout=timeout)
+            try:
+                out, errs = proc.communicate(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.communicate()
+                raise
             seconds = time.monotonic() - start
         finally:
             if sim.poll() is None:

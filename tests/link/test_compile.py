@@ -2,6 +2,7 @@
 into the simulated chip: what is sent is compared with the .obj and .eee
 files of the same run."""
 import os
+import signal
 import sys
 import tempfile
 import unittest
@@ -187,6 +188,66 @@ class Displays(unittest.TestCase):
                 ["--downloads", "0", "--send", "48,69,FE"], enter_after_sent=True, enter_when="48 69 fe ")
         self.assertEqual(r.code, 0, r.err)
         self.assertIn("\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n48 69 fe \n", r.out)
+
+
+class Interrupts(unittest.TestCase):
+    """Ctrl-C while the link is busy: the port gets its settings back, the
+    console line is ended, the report file says what did not complete, and
+    the run ends with code 1."""
+
+    def interrupted(self, r, src, message):
+        self.assertEqual(r.code, 1, r.out + r.err)
+        self.assertLess(r.seconds, 5)  # no time-out waited out
+        self.assertTrue(r.out.endswith("\n"), r.out)
+        self.assertTrue(r.err.endswith("line# 0 col# 0 \n\nError: %s\n" % message), r.err)
+        self.assertTrue(src.read(".err").decode().endswith("line# 0 col# 0 Error: %s\n" % message),
+                        src.read(".err"))
+        self.assertNotIn("PASS", r.out)
+        for s in r.log["sessions"]:
+            self.assertEqual(s["closed"], r.log["initial"])
+
+    def test_during_the_handshake(self):
+        for switches, message in (([], "Interrupted - download not completed!"),
+                                  (["-f"], "Interrupted - firmware check not completed!")):
+            with self.subTest(switches=switches):
+                src = Source()
+                r = run(compiler("moxletjasko", *switches, "-c{port}", src.path), ["--silent"],
+                        signal_when=(signal.SIGINT, "Searching for hardware on "))
+                self.interrupted(r, src, message)
+                self.assertEqual(src.read(".err").decode(), "line# 0 col# 0 Error: %s\n" % message)
+                self.assertEqual(r.rx(), [])
+
+    def test_in_the_middle_of_the_program(self):
+        # 300 maths commands of 21 bits fill two pages; the chip stops
+        # echoing at byte 600 (in the second page sent), so the signal finds
+        # the compiler waiting there.
+        src = Source("b0 = b0 + 1\n" * 300)
+        r = run(compiler("moxletfrosk", "-c{port}", src.path),
+                ["--firmware", "6A", "--silent-from", "600"],
+                signal_when=(signal.SIGINT, "Downloading program.\n" + "." * 9))
+        self.interrupted(r, src, "Interrupted - download not completed!")
+        self.assertRegex(r.out, r"\nDownloading program\.\n\.+\n$")
+        self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA, 1])
+        self.assertTrue(512 < len(r.rx(role="prog")) <= 601, len(r.rx(role="prog")))
+        self.assertEqual(r.rx(role="data") + r.rx(role="close"), [])
+
+    def test_in_a_display(self):
+        f = frame(5)
+        shown = "  " + "".join("%03i " % f[1 + 8 + v] for v in range(14)) + "\r"
+        cases = [("-d", ["--display-baud", "9600", "--send", hexes(f)], shown,
+                  "Interrupted - debug display closed!"),
+                 ("-t", ["--send", "41,42"], "AB", "Interrupted - terminal closed!")]
+        for switch, sim, text, message in cases:
+            with self.subTest(switch=switch):
+                src = Source()
+                r = run(compiler("moxletcallo", "-s", "-p", switch, "-c{port}", src.path),
+                        ["--downloads", "0"] + sim, stdin_closed=False,
+                        signal_when=(signal.SIGINT, text))
+                self.interrupted(r, src, message)
+                # the compile's own report stays, the interruption follows it
+                self.assertRegex(src.read(".err").decode(),
+                                 r"^PASS - Compiled successfully\.\nMemory used = [0-9]+ out of 2048 bytes\.\n"
+                                 r"line# 0 col# 0 Error: " + message + "\n$")
 
 
 if __name__ == "__main__":

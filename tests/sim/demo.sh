@@ -1,26 +1,59 @@
 #!/usr/bin/env bash
-# Downloads a program into the simulated chip, so the whole road from source
+# Runs a compiler against the simulated chip, so the whole road from source
 # to chip can be seen without hardware:
 #
-#   tests/sim/demo.sh build/bin/moxletjasko examples/counter.bas [switches]
+#   tests/sim/demo.sh build/bin/moxletfrosk examples/blink.bas [switches]
 #
-# The simulator plays a JASKO+ (firmware 0xDA) unless MOXLET_SIM_ARGS says
-# otherwise (e.g. MOXLET_SIM_ARGS="--firmware 6A" for a FROSK). With a real
-# chip, give the compiler its port instead: -c/dev/ttyUSB0.
+# The simulator plays the chip this compiler expects: the firmware byte,
+# whether the handshake sends a page count and the debug display's speed
+# come from the compiler's row of the download link. With -d, -e or -t the
+# chip sends a little to show, and Enter ends the display as on a real
+# chip. MOXLET_SIM_ARGS adds simulator options (e.g. "--firmware 2B" for a
+# JASKO without plus). With a real chip, give the compiler its port
+# instead: -c/dev/ttyUSB0.
 set -euo pipefail
 compiler=${1:?compiler path}
 source=${2:?source file}
 shift 2
-here=$(cd "$(dirname "$0")" && pwd)
-sim=${MOXLET_SIM:-$here/../../build/tests/link/moxlet_sim}
+links=$(dirname "$(dirname "$compiler")")/tests/link
+sim=${MOXLET_SIM:-$links/moxlet_sim}
+harness=${MOXLET_HARNESS:-$links/link_harness}
+
+row=$("$harness" "$(basename "$compiler")" --link-row) || exit 1
+read -r firmware pagecount debug_baud <<<"$row"
+args=(--firmware "$firmware" --limit 86400)
+[ "$pagecount" = 1 ] || args+=(--no-pagecount)
+
+# Only the first letter after "-" counts; switches come before the source.
+downloads=1 syntax=0 query=0 display=""
+for a in "$@"; do
+  case "$a" in
+    -s*) syntax=1 ;;
+    -f*|-g*) query=1 ;;
+    -d*|-e*) display=debug ;;
+    -t*) display=terminal ;;
+  esac
+done
+[ $syntax = 1 ] && [ $query = 0 ] && downloads=0
+args+=(--downloads "$downloads")
+if [ "$display" = debug ]; then
+  # One debug frame: "Z" and 39 bytes counting up from 1.
+  frame=5A$(printf ',%02X' $(seq 1 39))
+  [ "$debug_baud" = 0 ] && debug_baud=4800
+  args+=(--display-baud "$debug_baud" --send "$frame")
+elif [ "$display" = terminal ]; then
+  hello=$(printf 'Hello from the chip\r\n' | od -An -tx1 -v | xargs | tr ' ' ,)
+  args+=(--display-baud 4800 --send "$hello")
+fi
+
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-
 # shellcheck disable=SC2086
-coproc SIM { exec "$sim" --log "$log" ${MOXLET_SIM_ARGS:---firmware DA}; }
+coproc SIM { exec "$sim" --log "$log" "${args[@]}" ${MOXLET_SIM_ARGS:-}; }
 read -r port <&"${SIM[0]}"
 status=0
-"$compiler" "-c$port" "$@" "$source" </dev/null || status=$?
+# The compiler keeps this script's standard input: a display ends on Enter.
+"$compiler" "-c$port" "$@" "$source" || status=$?
 sim_pid=$SIM_PID
 exec {SIM[1]}>&-
 wait "$sim_pid" || true

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -111,6 +112,31 @@ TEST(Symbols, OnlyLabelsResolveLabelReferences)
     sym_def(np, 77, T_CONST);
     EXPECT_EQ(label_address("notalabel"), 0u);
     EXPECT_FALSE(label_defined("notalabel"));
+}
+
+TEST(Symbols, NamesOfOneSumKeepTheirChain)
+{
+    // "xq7" and "XQ7" are one name; "7qx" is another of the same byte sum.
+    tgt = find_target("moxletjasko");
+    const int h = hash_val("xq7");
+    ASSERT_EQ(hash_val("7qx"), h);
+    NODEP a = sym_scan_quiet("xq7", T_VAR);
+    NODEP b = sym_scan_quiet("7qx", T_VAR);
+    NODEP c = sym_scan_quiet("XQ7", T_VAR);
+    EXPECT_NE(a->n_sym, b->n_sym);
+    EXPECT_EQ(c->n_sym, a->n_sym);
+    EXPECT_EQ(sym_lookup("7QX:"), b->n_sym);
+    // The newest entry heads its chain.
+    EXPECT_EQ(sym_hash[h], b->n_sym);
+    EXPECT_EQ(b->n_sym->s_next, a->n_sym);
+
+    // A table emptied through its chains forgets the names.
+    std::fill(std::begin(sym_hash), std::end(sym_hash), nullptr);
+    EXPECT_EQ(sym_lookup("xq7"), nullptr);
+    NODEP d = sym_scan_quiet("7qx", T_VAR);
+    EXPECT_NE(d->n_sym, b->n_sym);
+    EXPECT_EQ(sym_hash[h], d->n_sym);
+    EXPECT_EQ(d->n_sym->s_next, nullptr);
 }
 
 // What one run leaves behind is gone after the reset, for the record then
