@@ -221,22 +221,63 @@ struct classic_form_s {
     int portc_sel, if_porta_sel, if_portc_sel;
     bool bit_read_note;
     int ee_last;
+    uint8_t pwmout_pins;
+    int temp_bad_pin;
+    const char *setint_absent, *setint_unusable;
+    classic_notes_s notes;
 };
 constexpr classic_form_s classic_forms[CLASSIC_COLUMNS] = {
-    /* EPPIL   */ {130, 0, 135, true, 255},
-    /* QUENT   */ {134, 135, 149, false, 127},
-    /* QUENT_1 */ {134, 135, 149, false, 127},
-    /* KORVA   */ {0, 0, 0, false, 255},
-    /* KORVA_1 */ {0, 0, 0, false, 255},
-    /* PRAVI   */ {0, 0, 0, false, 63},
-    /* HESTA   */ {0, 0, 0, false, 255},
-    /* LUNDE   */ {0, 0, 0, false, 255},
-    /* OSKEL   */ {0, 0, 0, false, 63},
-    /* ILLOR   */ {0, 0, 0, false, 255},
-    /* ALBA    */ {0, 0, 0, false, 127},
-    /* GALDO   */ {0, 0, 0, false, 127},
-    /* BRENN   */ {0, 0, 0, false, 255},
+    /* EPPIL   */ {130, 0, 135, true, 255, 1 << 2, 3, "765", "43", {"9F", "9F", nullptr, "9D", "9D", nullptr}},
+    /* QUENT   */ {134, 135, 149, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
+    /* QUENT_1 */ {134, 135, 149, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
+    /* KORVA   */ {0, 0, 0, false, 255, 1 << 3, -1, "", "", {}},
+    /* KORVA_1 */ {0, 0, 0, false, 255, 1 << 3, -1, "", "", {}},
+    /* PRAVI   */ {0, 0, 0, false, 63, 0, -1, "", "", {nullptr, nullptr, nullptr, nullptr, "64", nullptr}},
+    /* HESTA   */ {0, 0, 0, false, 255, 0, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
+    /* LUNDE   */ {0, 0, 0, false, 255, 0, 6, "", "076", {"3C", "3C", nullptr, nullptr, nullptr, nullptr}},
+    /* OSKEL   */ {0, 0, 0, false, 63, 0, -1, "", "", {}},
+    /* ILLOR   */ {0, 0, 0, false, 255, 1 << 3, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
+    /* ALBA    */ {0, 0, 0, false, 127, 0, -1, "", "", {}},
+    /* GALDO   */ {0, 0, 0, false, 127, 0, -1, "", "", {}},
+    /* BRENN   */ {0, 0, 0, false, 255, 1 << 2, 3, "", "", {nullptr, nullptr, nullptr, nullptr, nullptr, "92"}},
 };
+
+// The fixed command of each classic statement, one column per deliverable
+// in the order of `classic_column`: code 7 or 3 with its number, or a
+// code of its own; NO where the chip lacks the statement.
+struct classic_stmt_row_s {
+    classic_stmt_e stmt;
+    fixed_cmd_s columns[CLASSIC_COLUMNS];
+};
+constexpr fixed_cmd_s S7(uint16_t n) { return {7, n}; }
+constexpr fixed_cmd_s S3(uint16_t n) { return {3, n}; }
+constexpr fixed_cmd_s C(uint8_t code) { return {code, 0}; }
+constexpr fixed_cmd_s NO = {0, 0};
+
+// clang-format off
+constexpr classic_stmt_row_s classic_stmt_table[] = {
+    //                  EPPIL    QUENT    QUENT_1  KORVA    KORVA_1  PRAVI    HESTA    LUNDE    OSKEL    ILLOR    ALBA     GALDO    BRENN
+    {CS_SETFREQ,      {S7(134), NO,      NO,      S7(134), S7(134), NO,      S3(143), S7(129), NO,      S3(143), NO,      NO,      S7(134)}},
+    {CS_CALIBFREQ,    {S3(144), NO,      NO,      S3(144), S3(144), NO,      S3(144), S3(144), NO,      S3(144), NO,      NO,      S3(144)}},
+    {CS_BOD,          {S3(142), NO,      NO,      NO,      NO,      NO,      NO,      S3(142), NO,      NO,      NO,      NO,      S3(142)}},
+    {CS_DISCONNECT,   {S3(49),  NO,      NO,      NO,      NO,      NO,      NO,      S3(49),  NO,      S3(49),  NO,      NO,      NO     }},
+    {CS_PORTC_PIN,    {S7(133), S7(133), S7(133), NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO     }},
+    {CS_INPUT,        {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(2),    NO,      S7(135)}},
+    {CS_OUTPUT,       {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(3),    NO,      S7(133)}},
+    {CS_REVERSE,      {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(5),    NO,      S7(130)}},
+    {CS_COUNT,        {S7(131), S7(131), S7(131), S7(131), S7(131), NO,      S7(131), S7(131), NO,      S7(131), NO,      NO,      S7(131)}},
+    {CS_READADC10,    {C(7),    C(7),    C(7),    C(7),    C(7),    NO,      NO,      C(7),    NO,      S7(149), NO,      NO,      C(7)   }},
+    {CS_CALIBADC,     {NO,      NO,      NO,      NO,      NO,      NO,      NO,      S7(13),  NO,      NO,      NO,      NO,      NO     }},
+    {CS_SERVOPOS,     {S3(160), S3(160), S3(160), S3(160), S3(160), S3(160), S3(160), NO,      S3(160), S3(160), NO,      NO,      S3(160)}},
+    {CS_PWMOUT,       {S7(132), S7(132), S7(132), S7(132), S7(132), NO,      NO,      NO,      NO,      S7(132), NO,      NO,      S7(132)}},
+    {CS_HPWM_SETTING, {S3(22),  NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO     }},
+    {CS_HPWM,         {S7(129), NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO     }},
+    {CS_HPWM_OFF,     {S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132)}},
+    {CS_PWM,          {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(6),    NO,      S7(129)}},
+    {CS_READTEMP,     {S7(151), S7(151), S7(151), S7(151), S7(151), S7(151), S7(151), S7(151), NO,      S7(151), NO,      NO,      S7(151)}},
+    {CS_READTEMP12,   {S7(147), S7(147), S7(147), S7(147), S7(147), S7(147), S7(147), S7(147), NO,      S7(147), NO,      NO,      S7(147)}},
+};
+// clang-format on
 
 constexpr target_s classic(const char *name,
                            std::initializer_list<macro_e> macros,
@@ -253,6 +294,12 @@ constexpr target_s classic(const char *name,
     t.if_portc_sel = f.if_portc_sel;
     t.bit_read_note = f.bit_read_note;
     t.ee_last = f.ee_last;
+    for (const classic_stmt_row_s &row : classic_stmt_table) t.fixed[row.stmt] = row.columns[col];
+    t.pwmout_pins = f.pwmout_pins;
+    t.temp_bad_pin = f.temp_bad_pin;
+    t.setint_absent = f.setint_absent;
+    t.setint_unusable = f.setint_unusable;
+    t.notes = f.notes;
     t.TOK_LEN = 5;
     t.VAR_LEN = 6;
     t.ADR_LEN = t.sw.longadd ? 14 : 11;

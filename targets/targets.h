@@ -48,6 +48,34 @@ struct switches_s {
         use_calibadc, use_inout, use_pwm, use_seroton;
 };
 
+// Classic statements written as one fixed command: code 7 (a selector
+// number follows as 1:1 word(n)) or code 3 (a memory write to location n),
+// or a command code of its own (n 0: nothing follows the code).
+enum classic_stmt_e : uint8_t {
+    CS_SETFREQ, CS_CALIBFREQ, CS_BOD, CS_DISCONNECT,
+    CS_PORTC_PIN, CS_INPUT, CS_OUTPUT, CS_REVERSE, CS_COUNT,
+    CS_READADC10, CS_CALIBADC, CS_SERVOPOS, CS_PWMOUT, CS_HPWM_SETTING,
+    CS_HPWM, CS_HPWM_OFF, CS_PWM, CS_READTEMP, CS_READTEMP12,
+    CLASSIC_STMTS
+};
+
+struct fixed_cmd_s {
+    uint8_t code; // 0: the chip lacks the statement
+    uint16_t n;   // selector or location; 0: none
+    constexpr bool accepted() const { return code != 0; }
+};
+
+// Firmware notes of the classic statements: the note's number, or null
+// where the chip's firmware needs none.
+struct classic_notes_s {
+    const char *button;       // every button
+    const char *count_period; // count with a variable period
+    const char *count;        // every count
+    const char *pulsout;      // pulsout on a constant pin 3 to 5
+    const char *readtemp12;   // every readtemp12
+    const char *bod;          // enablebod and disablebod
+};
+
 // How stream bit b lands in the program image.
 enum class layout_t : uint8_t {
     word14,      // 14-bit words in byte pairs (JASKO, FROSK, MIRRO, CALLO)
@@ -105,6 +133,14 @@ struct target_s {
     int if_portc_sel;      // code 7 selector of IF and ELSEIF PORTC
     bool bit_read_note;    // reading a bit variable gets the firmware note
     int ee_last;           // last data address
+    fixed_cmd_s fixed[CLASSIC_STMTS]; // by classic_stmt_e
+    uint8_t pwmout_pins;   // constant pins pwmout takes, as a bit mask
+    int temp_bad_pin;      // constant pin readtemp and readtemp12 refuse, -1: none
+    // Bits of a constant setint value that are refused, in test order, as
+    // digits: pins the chip lacks, then pins that cannot interrupt.
+    const char *setint_absent;
+    const char *setint_unusable;
+    classic_notes_s notes;
 
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
