@@ -12,12 +12,14 @@ enum {
     CODE_LOW = 1,
     CODE_MEM_WRITE = 3,
     CODE_SERVO = 5,
+    CODE_PWM = 6,
     CODE_ADC = 7,
 };
 
 // The location that takes the timer divider of pwmout and hpwm, and the
 // pwm pin that hpwm off stops.
-enum : uint32_t { ADR_PWM_DIVIDER = 18, HPWM_PIN = 2 };
+enum : uint32_t { HPWM_PIN = 2 };
+enum { ADR_PWM_DIVIDER = 18 };
 
 static bool is_const(NODEP np) { return np->n_tok == T_CONST; }
 
@@ -25,8 +27,8 @@ static bool is_const(NODEP np) { return np->n_tok == T_CONST; }
 
 void readadc_cmd(NODEP kw, NODEP pin, NODEP var, bool ten)
 {
-    const fixed_cmd_s &adc10 = tgt->fixed[CS_READADC10];
-    if (ten) need(adc10.accepted(), "readadc10");
+    const int adc10 = tgt->numbers.readadc10;
+    if (ten) need(tgt->sw.use_readadc10 || adc10 != 0, "readadc10");
     ass_line(kw);
     ass_text(ten ? "\treadadc10\t" : "\treadadc\t");
     ass_convar(pin);
@@ -34,16 +36,16 @@ void readadc_cmd(NODEP kw, NODEP pin, NODEP var, bool ten)
     ass_var(var);
     const long line = kw->n_lineno;
     free_node(kw);
-    if (ten && adc10.n != 0) {
+    if (ten && adc10 != 0) {
         // A selector of its own instead of the result bit.
-        emit_fixed(line, adc10);
+        emit_select(line, adc10);
         emit_convar_pin(pin);
     } else {
         emit_code(line, CODE_ADC);
         emit_convar_adcalba(pin);
         // The chips with a ten-bit reading say which one they take.
         if (ten) emit_bit(1);
-        else if (tgt->sw.use_readadc10) emit_bit(0);
+        else if (tgt->readadc_flag) emit_bit(0);
     }
     emit_var(var);
 }
@@ -56,7 +58,7 @@ void calibadc_cmd(NODEP kw, NODEP var, bool ten)
     ass_var(var);
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[CS_CALIBADC]);
+    emit_select(line, tgt->numbers.calibadc);
     emit_bit(ten ? 1 : 0);
     emit_var(var);
 }
@@ -90,9 +92,9 @@ void servo_off(NODEP kw, NODEP pin, bool pos)
 void servopos_cmd(NODEP kw, NODEP pin, NODEP position)
 {
     need(tgt->sw.use_servo, "Servopos");
-    const fixed_cmd_s &base = tgt->fixed[CS_SERVOPOS];
+    const int base = tgt->numbers.servopos_loc;
     // A chip with servo but no position locations runs them in LUNDE mode.
-    if (!base.accepted()) yyerror("'Servopos' command not supported in LUNDE mode!");
+    if (base == 0) yyerror("'Servopos' command not supported in LUNDE mode!");
     if (pin->n_val.l > 7) yyerror("'servopos' pin must be 0-7!");
     ass_line(kw);
     ass_text("\tservo\t");
@@ -101,7 +103,7 @@ void servopos_cmd(NODEP kw, NODEP pin, NODEP position)
     ass_convar(position);
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, {base.code, static_cast<uint16_t>(base.n + pin->n_val.l)});
+    emit_location(line, base + static_cast<int>(pin->n_val.l));
     free_node(pin);
     emit_convar(position);
 }
@@ -126,8 +128,7 @@ static int take_divider(NODEP div)
 static void divider_write(long line, int div)
 {
     if (div == DIV_NONE) return;
-    emit_code(line, CODE_MEM_WRITE);
-    emit_cv(operand::k(ADR_PWM_DIVIDER));
+    emit_location(line, ADR_PWM_DIVIDER);
     emit_cv(operand::k(static_cast<uint32_t>(div)));
 }
 
@@ -152,7 +153,7 @@ void pwmout_cmd(NODEP kw, NODEP divp, NODEP pin, NODEP period, NODEP duty, bool 
     }
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[CS_PWMOUT]);
+    emit_select(line, tgt->numbers.pwmout);
     emit_convar(pin);
     if (period) {
         emit_convar(period);
@@ -171,13 +172,13 @@ void hpwm_cmd(NODEP kw, NODEP divp, NODEP *ops)
         ass_line(kw);
         ass_text("\thpwm\t0\t0\t0\t0\t0");
         free_node(kw);
-        emit_fixed(line, tgt->fixed[CS_HPWM_OFF]);
+        emit_select(line, tgt->numbers.hpwm_off);
         emit_cv(operand::k(HPWM_PIN));
         emit_cv(operand::k(0));
         emit_cv(operand::k(0));
         return;
     }
-    need(tgt->fixed[CS_HPWM].accepted(), "hpwm");
+    need(tgt->numbers.hpwm_second != 0, "hpwm");
     const int div = take_divider(divp);
     current_line = static_cast<int>(line);
     ass_line(kw);
@@ -188,9 +189,9 @@ void hpwm_cmd(NODEP kw, NODEP divp, NODEP *ops)
     }
     free_node(kw);
     // The setting goes to its location first, then the command takes all five.
-    emit_fixed(current_line, tgt->fixed[CS_HPWM_SETTING]);
+    emit_location(current_line, tgt->numbers.hpwm_loc);
     emit_convar(dup_node(ops[2], 0));
-    emit_fixed(line, tgt->fixed[CS_HPWM]);
+    emit_select(line, tgt->numbers.hpwm_second);
     for (int i = 0; i < 5; ++i) emit_convar(ops[i]);
     divider_write(line, div);
 }
@@ -208,7 +209,9 @@ void pwm_cmd(NODEP kw, NODEP pin, NODEP duty, NODEP cycles)
     ass_convar(cycles);
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[CS_PWM]);
+    // The ALBA's own code, or code 7 with the chip's selector.
+    if (tgt->numbers.pwm != 0) emit_select(line, tgt->numbers.pwm);
+    else emit_code(line, CODE_PWM);
     emit_convar_alba(pin);
     emit_convar(duty);
     emit_convar(cycles);
@@ -229,7 +232,7 @@ void readtemp_cmd(NODEP kw, NODEP pin, NODEP var, bool twelve)
     ass_var(var);
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[twelve ? CS_READTEMP12 : CS_READTEMP]);
+    emit_select(line, twelve ? tgt->numbers.readtemp12 : tgt->numbers.readtemp);
     // The analogue form where the chip has analogue pins of its own (readtemp).
     if (twelve) emit_convar_pin(pin);
     else emit_convar_adcalba(pin);

@@ -69,7 +69,7 @@ void portc_assign(port_c_kind kind, NODEP let, NODEP kw, NODEP eq, NODEP value)
 {
     static const char *const names[] = {"portc", "dirsc", "trisc"};
     static const char *const refusals[] = {"let portc", "let dirsc", "let trisc"};
-    need(tgt->portc_sel != 0, refusals[kind]);
+    need(tgt->numbers.portc_assign != 0, refusals[kind]);
     free_node(eq);
     ass_line(let ? let : kw);
     ass_text("\tassign\t");
@@ -79,7 +79,7 @@ void portc_assign(port_c_kind kind, NODEP let, NODEP kw, NODEP eq, NODEP value)
     code_at(let, kw, CODE_ESCAPE);
     free_node(kw);
     emit_bit(1);
-    emit_word(static_cast<uint32_t>(tgt->portc_sel));
+    emit_word(static_cast<uint32_t>(tgt->numbers.portc_assign));
     emit_convar(value);
     switch (kind) {
     case PORT_C_PINS: emit_bit(0); break;
@@ -122,7 +122,7 @@ void select_note(NODEP var)
 
 void if_port(NODEP kw, NODEP port, bool portc)
 {
-    const int sel = portc ? tgt->if_portc_sel : tgt->if_porta_sel;
+    const int sel = portc ? tgt->numbers.if_portc : tgt->numbers.if_porta;
     need(sel != 0, portc ? "if portc" : "if porta");
     free_node(port);
     bit_note_clear();
@@ -133,7 +133,7 @@ void if_port(NODEP kw, NODEP port, bool portc)
 
 void elseif_port(NODEP kw, bool else_if, NODEP port, bool portc)
 {
-    const int sel = portc ? tgt->if_portc_sel : tgt->if_porta_sel;
+    const int sel = portc ? tgt->numbers.if_portc : tgt->numbers.if_porta;
     if (sel == 0) {
         if (else_if) refuse(portc ? "else if portc" : "else if porta");
         refuse(portc ? "elseif portc" : "elseif porta");

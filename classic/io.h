@@ -1,7 +1,8 @@
 // Classic statements for interrupts, timing and power, pins, and analogue,
 // pwm and servo: the actions of their grammar rules. What differs between
-// the chips comes from the record: the switches, the fixed commands
-// (`tgt->fixed`), the pins some statements refuse and the firmware notes.
+// the chips comes from the record: the switches, the numbers that select
+// statements (`tgt->numbers`), the pins some statements refuse and the
+// firmware notes.
 #pragma once
 
 #include "classic/classic.h"
@@ -9,9 +10,10 @@
 // A firmware note of the classic family: "\n#FIRM NN text", then the
 // position (the 0-based line) "line# %ld, col# %d".
 void classic_note(const char *number, const char *text, long line, int column);
-// The fixed command of a statement: its code, then 1:1 word(n) for a
-// selector of code 7 or a location of code 3 (nothing when n is 0).
-void emit_fixed(long line, const fixed_cmd_s &cmd);
+// Code 7, 1:1 word(n): the statement that n selects on this chip.
+void emit_select(long line, int n);
+// Code 3, 1:1 word(a): a write to the fixed location a; the value follows.
+void emit_location(long line, int a);
 
 // ---------------------------------------------------------------- interrupts, timing, power
 

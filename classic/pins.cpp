@@ -14,14 +14,14 @@ enum {
     CODE_HIGH = 0,
     CODE_LOW = 1,
     CODE_MEM_READ = 2,
+    CODE_MEM_WRITE = 3,
     CODE_TOGGLE = 4,
+    CODE_SERVO = 5,
+    CODE_SELECT = 7,
     CODE_PULSOUT = 8,
     CODE_PULSIN = 9,
     CODE_BUTTON = 17,
 };
-
-// The output pins' location, read back by readoutputs.
-enum : uint32_t { ADR_OUTPUTS = 48 };
 
 // Commands of the lists beyond pin_kind: the port forms.
 enum { PIN_HIGH_C = 133, PIN_LOW_C = 134, PIN_HIGH_B = 200, PIN_LOW_B = 201 };
@@ -44,22 +44,33 @@ static void check_pin(int cmd, NODEP pin)
     }
 }
 
-// The chip's forms of the list commands; the fixed commands come from the
-// record.
+// Input, output and reverse: the ALBA's own codes, or code 7 with the
+// chip's selector.
+struct inout_s {
+    int code, sel;
+};
+static inout_s inout(int own, int sel)
+{
+    return sel != 0 ? inout_s{CODE_SELECT, sel} : inout_s{own, 0};
+}
+
+// The chip's forms of the list commands; the numbers come from the record.
 static const pin_form *list_forms(size_t &n)
 {
     static pin_form forms[10];
-    const fixed_cmd_s &in = tgt->fixed[CS_INPUT], &out = tgt->fixed[CS_OUTPUT], &rev = tgt->fixed[CS_REVERSE];
-    const fixed_cmd_s &portc = tgt->fixed[CS_PORTC_PIN];
+    const command_numbers_s &num = tgt->numbers;
+    const inout_s in = inout(CODE_MEM_READ, num.input), out = inout(CODE_MEM_WRITE, num.output),
+                  rev = inout(CODE_SERVO, num.reverse);
+    const inout_s portc{CODE_SELECT, num.portc_highlow};
     const pin_form table[] = {
         {PIN_HIGH, CODE_HIGH, 0, 0, "\thigh\t", emit_convar_alba, check_pin, 0},
         {PIN_LOW, CODE_LOW, 0, 0, "\tlow\t", emit_convar_alba, check_pin, 0},
         {PIN_TOGGLE, CODE_TOGGLE, 0, 0, "\ttoggle\t", emit_convar_alba, check_pin, 0},
-        {PIN_INPUT, in.code, 0, 0, "\tinput\t", emit_convar_albain, check_pin, in.n},
-        {PIN_OUTPUT, out.code, 0, 0, "\toutput\t", emit_convar_alba, check_pin, out.n},
-        {PIN_REVERSE, rev.code, 0, 0, "\treverse\t", emit_convar_alba, check_pin, rev.n},
-        {PIN_HIGH_C, portc.code, 1, 1, "\thigh_c\t", emit_convar_pin, check_pin, portc.n},
-        {PIN_LOW_C, portc.code, 0, 1, "\tlow_c\t", emit_convar_pin, check_pin, portc.n},
+        {PIN_INPUT, in.code, 0, 0, "\tinput\t", emit_convar_albain, check_pin, in.sel},
+        {PIN_OUTPUT, out.code, 0, 0, "\toutput\t", emit_convar_alba, check_pin, out.sel},
+        {PIN_REVERSE, rev.code, 0, 0, "\treverse\t", emit_convar_alba, check_pin, rev.sel},
+        {PIN_HIGH_C, portc.code, 1, 1, "\thigh_c\t", emit_convar_pin, check_pin, portc.sel},
+        {PIN_LOW_C, portc.code, 0, 1, "\tlow_c\t", emit_convar_pin, check_pin, portc.sel},
         {PIN_HIGH_B, CODE_HIGH, 0, 0, "\thigh\t", emit_convar_pin, check_pin, 0},
         {PIN_LOW_B, CODE_LOW, 0, 0, "\tlow\t", emit_convar_pin, check_pin, 0},
     };
@@ -78,8 +89,7 @@ static void list_first(NODEP kw, NODEP pin, int cmd)
 void pin_first(NODEP kw, NODEP sw, NODEP pin, pin_kind kind)
 {
     static const char *const refusals[] = {nullptr, nullptr, nullptr, "Input", "Output", "Reverse"};
-    static const classic_stmt_e stmts[] = {CS_INPUT, CS_INPUT, CS_INPUT, CS_INPUT, CS_OUTPUT, CS_REVERSE};
-    if (refusals[kind]) need(tgt->sw.use_inout && tgt->fixed[stmts[kind]].accepted(), refusals[kind]);
+    if (refusals[kind]) need(tgt->sw.use_inout, refusals[kind]);
     free_node(sw);
     list_first(kw, pin, kind);
 }
@@ -95,7 +105,7 @@ void pin_portb(NODEP kw, NODEP port, NODEP pin, bool high)
 
 void pin_portc(NODEP kw, NODEP port, NODEP pin, bool high)
 {
-    need(tgt->fixed[CS_PORTC_PIN].accepted(), high ? "high portc" : "low portc");
+    need(tgt->numbers.portc_highlow != 0, high ? "high portc" : "low portc");
     free_node(port);
     list_first(kw, pin, high ? PIN_HIGH_C : PIN_LOW_C);
 }
@@ -177,7 +187,7 @@ void count_cmd(NODEP kw, NODEP pin, NODEP period, NODEP var)
     ass_var(var);
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[CS_COUNT]);
+    emit_select(line, tgt->numbers.count);
     emit_convar_pin(pin);
     emit_convar(period);
     emit_var(var);
@@ -222,6 +232,6 @@ void readoutputs_cmd(NODEP kw, NODEP var)
     ass_text("\treadoutputs\t");
     ass_var(var);
     emit_cmd(kw, CODE_MEM_READ);
-    emit_cv(operand::k(ADR_OUTPUTS));
+    emit_cv(operand::k(static_cast<uint32_t>(tgt->numbers.readoutputs_loc)));
     emit_var(var);
 }

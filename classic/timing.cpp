@@ -7,7 +7,9 @@
 #include "core/tokpak.h"
 
 enum {
+    CODE_MEM_WRITE = 3,
     CODE_SETINT = 6,
+    CODE_SELECT = 7,
     CODE_PAUSE = 15,
     CODE_MATHS = 21,
     CODE_NAP = 28,
@@ -30,10 +32,16 @@ void classic_note(const char *number, const char *text, long line, int column)
     emit("line# %ld, col# %d", line, column);
 }
 
-void emit_fixed(long line, const fixed_cmd_s &cmd)
+void emit_select(long line, int n)
 {
-    emit_code(line, cmd.code);
-    if (cmd.n != 0) emit_cv(operand::k(cmd.n));
+    emit_code(line, CODE_SELECT);
+    emit_cv(operand::k(static_cast<uint32_t>(n)));
+}
+
+void emit_location(long line, int a)
+{
+    emit_code(line, CODE_MEM_WRITE);
+    emit_cv(operand::k(static_cast<uint32_t>(a)));
 }
 
 // ---------------------------------------------------------------- setint
@@ -137,7 +145,9 @@ void setfreq_cmd(NODEP kw, NODEP value)
     ass_convar(value);
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[CS_SETFREQ]);
+    // A selector of code 7, or a write to the clock's location.
+    if (tgt->numbers.setfreq != 0) emit_select(line, tgt->numbers.setfreq);
+    else emit_location(line, tgt->numbers.setfreq_loc);
     emit_convar(value);
 }
 
@@ -152,7 +162,7 @@ void calibfreq_cmd(NODEP kw, NODEP minus, NODEP value)
     free_node(minus);
     const long line = kw->n_lineno;
     free_node(kw);
-    const fixed_cmd_s &tune = tgt->fixed[CS_CALIBFREQ];
+    const int tune = tgt->numbers.calibfreq_loc;
     if (minus) {
         emit_code(line, CODE_MATHS);
         emit_cv(operand::k(64));
@@ -162,10 +172,10 @@ void calibfreq_cmd(NODEP kw, NODEP minus, NODEP value)
         emit_convar(value);
         emit_bits(OP_SUB, MATH_LEN());
         emit_bit(0);
-        emit_fixed(line, tune);
+        emit_location(line, tune);
         emit_cv(operand::reg(VAR_B12));
     } else {
-        emit_fixed(line, tune);
+        emit_location(line, tune);
         emit_convar(value);
     }
     emit_code(line, CODE_PAUSE);
@@ -183,7 +193,7 @@ void bod_cmd(NODEP kw, bool enable)
     ass_text(enable ? "\tenablebod" : "\tdisablebod");
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[CS_BOD]);
+    emit_location(line, tgt->numbers.bod_loc);
     emit_cv(operand::k(enable ? 19 : 3));
 }
 
@@ -194,6 +204,6 @@ void connect_cmd(NODEP kw, bool disconnect)
     ass_text(disconnect ? "\tdisconnect" : "\treconnect");
     const long line = kw->n_lineno;
     free_node(kw);
-    emit_fixed(line, tgt->fixed[CS_DISCONNECT]);
+    emit_location(line, tgt->numbers.connect_loc);
     emit_cv(operand::k(disconnect ? 1 : 0));
 }

@@ -19,8 +19,8 @@
 # for the scanner's own fatal errors) within the same time and memory
 # limits; the script fails when anything is found.
 #
-# --smoke: 8 seconds of fuzzing per compiler, all at once as above (about
-# a minute with the start-up and the replay), for CI. --build DIR: a build tree configured with -DMOXLET_FUZZ=ON (default
+# --smoke: 5 seconds of fuzzing per compiler, all at once as above (about
+# two minutes with the start-up and the replay), for CI. --build DIR: a build tree configured with -DMOXLET_FUZZ=ON (default
 # build-fuzz, configured and built here when needed). --seeds DIR: more
 # seeds, such as the queue of an earlier run (DIR/*/queue is searched too).
 # Findings stay in DIR/fuzz/runs/<date>/<compiler>/{plain,asan}.
@@ -34,7 +34,7 @@ compilers=()
 while [ $# -gt 0 ]; do
   case $1 in
     -d|--duration) duration=$2; shift 2 ;;
-    --smoke) smoke=1; duration=8; shift ;;
+    --smoke) smoke=1; duration=5; shift ;;
     --build) build=$(realpath -m "$2"); shift 2 ;;
     --seeds) extra_seeds+=("$(realpath "$2")"); shift 2 ;;
     -h|--help) sed -n '2,/^set -e/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;

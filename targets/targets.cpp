@@ -156,6 +156,8 @@ constexpr target_s tasking(const char *name,
     t.gosub_last = 255;
     t.gosub_full = "Only 255 gosub commands allowed!";
     t.skip_bit = -1;
+    t.table_last = 511;
+    t.table_counts = false;
     return t;
 }
 
@@ -213,13 +215,14 @@ constexpr target_s extended(const char *name,
     t.gosub_full = "Only 255 gosub commands allowed!";
     // The first generation never places code in byte 2048.
     t.skip_bit = t.is(belopart) ? -1 : 2048 * 8;
+    t.table_last = 255;
+    t.table_counts = true;
     return t;
 }
 
 // Per-chip statement forms of the classic family, by column.
 struct classic_form_s {
-    int portc_sel, if_porta_sel, if_portc_sel;
-    bool bit_read_note;
+    bool readadc_flag, bit_read_note;
     int ee_last;
     uint8_t pwmout_pins;
     int temp_bad_pin;
@@ -227,57 +230,78 @@ struct classic_form_s {
     classic_notes_s notes;
 };
 constexpr classic_form_s classic_forms[CLASSIC_COLUMNS] = {
-    /* EPPIL   */ {130, 0, 135, true, 255, 1 << 2, 3, "765", "43", {"9F", "9F", nullptr, "9D", "9D", nullptr}},
-    /* QUENT   */ {134, 135, 149, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
-    /* QUENT_1 */ {134, 135, 149, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
-    /* KORVA   */ {0, 0, 0, false, 255, 1 << 3, -1, "", "", {}},
-    /* KORVA_1 */ {0, 0, 0, false, 255, 1 << 3, -1, "", "", {}},
-    /* PRAVI   */ {0, 0, 0, false, 63, 0, -1, "", "", {nullptr, nullptr, nullptr, nullptr, "64", nullptr}},
-    /* HESTA   */ {0, 0, 0, false, 255, 0, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
-    /* LUNDE   */ {0, 0, 0, false, 255, 0, 6, "", "076", {"3C", "3C", nullptr, nullptr, nullptr, nullptr}},
-    /* OSKEL   */ {0, 0, 0, false, 63, 0, -1, "", "", {}},
-    /* ILLOR   */ {0, 0, 0, false, 255, 1 << 3, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
-    /* ALBA    */ {0, 0, 0, false, 127, 0, -1, "", "", {}},
-    /* GALDO   */ {0, 0, 0, false, 127, 0, -1, "", "", {}},
-    /* BRENN   */ {0, 0, 0, false, 255, 1 << 2, 3, "", "", {nullptr, nullptr, nullptr, nullptr, nullptr, "92"}},
+    /* EPPIL   */ {true, true, 255, 1 << 2, 3, "765", "43", {"9F", "9F", nullptr, "9D", "9D", nullptr}},
+    /* QUENT   */ {true, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
+    /* QUENT_1 */ {true, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
+    /* KORVA   */ {true, false, 255, 1 << 3, -1, "", "", {}},
+    /* KORVA_1 */ {true, false, 255, 1 << 3, -1, "", "", {}},
+    /* PRAVI   */ {false, false, 63, 0, -1, "", "", {nullptr, nullptr, nullptr, nullptr, "64", nullptr}},
+    /* HESTA   */ {false, false, 255, 0, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
+    /* LUNDE   */ {true, false, 255, 0, 6, "", "076", {"3C", "3C", nullptr, nullptr, nullptr, nullptr}},
+    /* OSKEL   */ {false, false, 63, 0, -1, "", "", {}},
+    /* ILLOR   */ {false, false, 255, 1 << 3, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
+    /* ALBA    */ {false, false, 127, 0, -1, "", "", {}},
+    /* GALDO   */ {false, false, 127, 0, -1, "", "", {}},
+    /* BRENN   */ {true, false, 255, 1 << 2, 3, "", "", {nullptr, nullptr, nullptr, nullptr, nullptr, "92"}},
 };
 
-// The fixed command of each classic statement, one column per deliverable
-// in the order of `classic_column`: code 7 or 3 with its number, or a
-// code of its own; NO where the chip lacks the statement.
-struct classic_stmt_row_s {
-    classic_stmt_e stmt;
-    fixed_cmd_s columns[CLASSIC_COLUMNS];
+// The selecting numbers, one row per statement, one column per deliverable.
+struct classic_number_s {
+    int command_numbers_s::*field;
+    int n[CLASSIC_COLUMNS];
 };
-constexpr fixed_cmd_s S7(uint16_t n) { return {7, n}; }
-constexpr fixed_cmd_s S3(uint16_t n) { return {3, n}; }
-constexpr fixed_cmd_s C(uint8_t code) { return {code, 0}; }
-constexpr fixed_cmd_s NO = {0, 0};
+using N = command_numbers_s;
+constexpr classic_number_s classic_number_table[] = {
+    //                        EPP  QUE  QU1  KOR  KO1  PRA  HES  LUN  OSK  ILL  ALB  GAL  BRE
+    {&N::calibadc,          {   0,   0,   0,   0,   0,   0,   0,  13,   0,   0,   0,   0,   0}},
+    {&N::infrain,           {   0, 128, 128, 128, 128, 128, 128,   0, 128,   0,   0,   0,   0}},
+    {&N::serrxd,            { 128,   0,   0,   0,   0,   0,   0, 128,   0, 128,   0,   0,   0}},
+    {&N::keyin,             {   0, 129, 129, 129, 129,   0, 129,   0,   0, 129,   0,   0,   0}},
+    {&N::pwm,               {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 129}},
+    {&N::setfreq,           { 134,   0,   0, 134, 134,   0,   0, 129,   0,   0,   0,   0, 134}},
+    {&N::hpwm_second,       { 129,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::keyled,            {   0, 130, 130, 130, 130,   0, 130,   0,   0, 130,   0,   0,   0}},
+    {&N::reverse,           {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 130}},
+    {&N::portc_assign,      { 130, 134, 134,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::count,             { 131, 131, 131, 131, 131,   0, 131, 131,   0, 131,   0,   0, 131}},
+    {&N::pwmout,            { 132, 132, 132, 132, 132,   0,   0,   0,   0, 132,   0,   0, 132}},
+    {&N::hpwm_off,          { 132, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132}},
+    {&N::portc_highlow,     { 133, 133, 133,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::output,            {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 133}},
+    {&N::infrain2,          { 149, 160, 160, 149, 149, 133, 133, 149,   0, 133,   0,   0, 149}},
+    {&N::sertxd,            { 146, 148, 148, 133, 133, 146, 146, 146,   0, 146,   0,   0, 146}},
+    {&N::if_porta,          {   0, 135, 135,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::if_portc,          { 135, 149, 149,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::input,             {   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 135}},
+    {&N::i2cwrite,          {   0, 161, 161, 135, 135,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::i2cread_at,        {   0, 144, 144, 144, 144,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::i2cwrite_at,       {   0, 145, 145, 145, 145,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::play,              { 144,   0,   0,   0,   0,   0,   0, 144,   0, 144,   0,   0, 144}},
+    {&N::tune,              { 145,   0,   0,   0,   0,   0,   0, 145,   0, 145,   0,   0, 145}},
+    {&N::i2cslave,          {   0, 146, 146, 146, 146,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::readtemp12,        { 147, 147, 147, 147, 147, 147, 147, 147,   0, 147,   0,   0, 147}},
+    {&N::i2cread,           {   0, 162, 162, 148, 148,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::resetowclk,        {   0,   0,   0,   0,   0,   0, 148,   0,   0,   0,   0,   0,   0}},
+    {&N::infraout,          { 148,   0,   0,   0,   0,   0,   0, 148,   0, 148,   0,   0, 148}},
+    {&N::readadc10,         {   0,   0,   0,   0,   0,   0,   0,   0,   0, 149,   0,   0,   0}},
+    {&N::readowclk,         {   0,   0,   0,   0,   0,   0, 149,   0,   0,   0,   0,   0,   0}},
+    {&N::readowsn,          { 150, 150, 150, 150, 150,   0, 150, 150,   0, 150,   0,   0, 150}},
+    {&N::readtemp,          { 151, 151, 151, 151, 151, 151, 151, 151,   0, 151,   0,   0, 151}},
+    {&N::hpwm_loc,          {  22,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
+    {&N::connect_loc,       {  49,   0,   0,   0,   0,   0,   0,  49,   0,  49,   0,   0,   0}},
+    {&N::bod_loc,           { 142,   0,   0,   0,   0,   0,   0, 142,   0,   0,   0,   0, 142}},
+    {&N::setfreq_loc,       {   0,   0,   0,   0,   0,   0, 143,   0,   0, 143,   0,   0,   0}},
+    {&N::calibfreq_loc,     { 144,   0,   0, 144, 144,   0, 144, 144,   0, 144,   0,   0, 144}},
+    {&N::servopos_loc,      { 160, 160, 160, 160, 160, 160, 160,   0, 160, 160,   0,   0, 160}},
+    {&N::readoutputs_loc,   {  48,  48,  48,  48,  48,  48,  48,  48,  48,  48,   0,  48,  48}},
+};
 
-// clang-format off
-constexpr classic_stmt_row_s classic_stmt_table[] = {
-    //                  EPPIL    QUENT    QUENT_1  KORVA    KORVA_1  PRAVI    HESTA    LUNDE    OSKEL    ILLOR    ALBA     GALDO    BRENN
-    {CS_SETFREQ,      {S7(134), NO,      NO,      S7(134), S7(134), NO,      S3(143), S7(129), NO,      S3(143), NO,      NO,      S7(134)}},
-    {CS_CALIBFREQ,    {S3(144), NO,      NO,      S3(144), S3(144), NO,      S3(144), S3(144), NO,      S3(144), NO,      NO,      S3(144)}},
-    {CS_BOD,          {S3(142), NO,      NO,      NO,      NO,      NO,      NO,      S3(142), NO,      NO,      NO,      NO,      S3(142)}},
-    {CS_DISCONNECT,   {S3(49),  NO,      NO,      NO,      NO,      NO,      NO,      S3(49),  NO,      S3(49),  NO,      NO,      NO     }},
-    {CS_PORTC_PIN,    {S7(133), S7(133), S7(133), NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO     }},
-    {CS_INPUT,        {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(2),    NO,      S7(135)}},
-    {CS_OUTPUT,       {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(3),    NO,      S7(133)}},
-    {CS_REVERSE,      {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(5),    NO,      S7(130)}},
-    {CS_COUNT,        {S7(131), S7(131), S7(131), S7(131), S7(131), NO,      S7(131), S7(131), NO,      S7(131), NO,      NO,      S7(131)}},
-    {CS_READADC10,    {C(7),    C(7),    C(7),    C(7),    C(7),    NO,      NO,      C(7),    NO,      S7(149), NO,      NO,      C(7)   }},
-    {CS_CALIBADC,     {NO,      NO,      NO,      NO,      NO,      NO,      NO,      S7(13),  NO,      NO,      NO,      NO,      NO     }},
-    {CS_SERVOPOS,     {S3(160), S3(160), S3(160), S3(160), S3(160), S3(160), S3(160), NO,      S3(160), S3(160), NO,      NO,      S3(160)}},
-    {CS_PWMOUT,       {S7(132), S7(132), S7(132), S7(132), S7(132), NO,      NO,      NO,      NO,      S7(132), NO,      NO,      S7(132)}},
-    {CS_HPWM_SETTING, {S3(22),  NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO     }},
-    {CS_HPWM,         {S7(129), NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO     }},
-    {CS_HPWM_OFF,     {S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132), S7(132)}},
-    {CS_PWM,          {NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      NO,      C(6),    NO,      S7(129)}},
-    {CS_READTEMP,     {S7(151), S7(151), S7(151), S7(151), S7(151), S7(151), S7(151), S7(151), NO,      S7(151), NO,      NO,      S7(151)}},
-    {CS_READTEMP12,   {S7(147), S7(147), S7(147), S7(147), S7(147), S7(147), S7(147), S7(147), NO,      S7(147), NO,      NO,      S7(147)}},
-};
-// clang-format on
+constexpr command_numbers_s classic_numbers(classic_column col)
+{
+    command_numbers_s n{};
+    for (const classic_number_s &row : classic_number_table) n.*row.field = row.n[col];
+    return n;
+}
 
 constexpr target_s classic(const char *name,
                            std::initializer_list<macro_e> macros,
@@ -289,12 +313,10 @@ constexpr target_s classic(const char *name,
                         capacity, code_start, syms);
     t.sw = classic_switches(col);
     const classic_form_s &f = classic_forms[col];
-    t.portc_sel = f.portc_sel;
-    t.if_porta_sel = f.if_porta_sel;
-    t.if_portc_sel = f.if_portc_sel;
+    t.numbers = classic_numbers(col);
+    t.readadc_flag = f.readadc_flag;
     t.bit_read_note = f.bit_read_note;
     t.ee_last = f.ee_last;
-    for (const classic_stmt_row_s &row : classic_stmt_table) t.fixed[row.stmt] = row.columns[col];
     t.pwmout_pins = f.pwmout_pins;
     t.temp_bad_pin = f.temp_bad_pin;
     t.setint_absent = f.setint_absent;

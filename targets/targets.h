@@ -48,23 +48,6 @@ struct switches_s {
         use_calibadc, use_inout, use_pwm, use_seroton;
 };
 
-// Classic statements written as one fixed command: code 7 (a selector
-// number follows as 1:1 word(n)) or code 3 (a memory write to location n),
-// or a command code of its own (n 0: nothing follows the code).
-enum classic_stmt_e : uint8_t {
-    CS_SETFREQ, CS_CALIBFREQ, CS_BOD, CS_DISCONNECT,
-    CS_PORTC_PIN, CS_INPUT, CS_OUTPUT, CS_REVERSE, CS_COUNT,
-    CS_READADC10, CS_CALIBADC, CS_SERVOPOS, CS_PWMOUT, CS_HPWM_SETTING,
-    CS_HPWM, CS_HPWM_OFF, CS_PWM, CS_READTEMP, CS_READTEMP12,
-    CLASSIC_STMTS
-};
-
-struct fixed_cmd_s {
-    uint8_t code; // 0: the chip lacks the statement
-    uint16_t n;   // selector or location; 0: none
-    constexpr bool accepted() const { return code != 0; }
-};
-
 // Firmware notes of the classic statements: the note's number, or null
 // where the chip's firmware needs none.
 struct classic_notes_s {
@@ -88,6 +71,22 @@ enum class mirror_t : uint8_t {
     none,
     upper, // JASKO: MEM2[256 + 2047 - B]
     lower, // CALLO: MEM2[2047 - B]
+};
+
+// Numbers that select a classic statement on its chip; 0 where the chip has
+// no such statement or form. The same number selects different statements
+// on different chips.
+struct command_numbers_s {
+    // Code 7, 1:1, word(N) begins the statement.
+    int calibadc, infrain, serrxd, keyin, pwm, setfreq, hpwm_second, keyled,
+        reverse, portc_assign, count, pwmout, hpwm_off, portc_highlow, output,
+        infrain2, sertxd, if_porta, if_portc, input, i2cwrite, i2cread_at,
+        i2cwrite_at, play, tune, i2cslave, readtemp12, i2cread, resetowclk,
+        infraout, readadc10, readowclk, readowsn, readtemp;
+    // Fixed locations: code 3, 1:1, word(N) writes one (servopos: N + pin),
+    // code 2, 1:1, word(N) reads one.
+    int hpwm_loc, connect_loc, bod_loc, setfreq_loc, calibfreq_loc,
+        servopos_loc, readoutputs_loc;
 };
 
 struct target_s {
@@ -127,13 +126,11 @@ struct target_s {
     const char *gosub_full; // message when a gosub would take a number past it
     long skip_bit;          // first stream bit of a byte code never uses, -1: none
 
-    // Classic statement forms (0 where the chip has none).
-    int portc_sel;         // code 7 selector of the port C assignments
-    int if_porta_sel;      // code 7 selector of IF and ELSEIF PORTA
-    int if_portc_sel;      // code 7 selector of IF and ELSEIF PORTC
+    // Classic statement forms.
+    command_numbers_s numbers; // selectors and fixed locations per statement
+    bool readadc_flag;     // readadc writes 1:0 between channel and variable
     bool bit_read_note;    // reading a bit variable gets the firmware note
     int ee_last;           // last data address
-    fixed_cmd_s fixed[CLASSIC_STMTS]; // by classic_stmt_e
     uint8_t pwmout_pins;   // constant pins pwmout takes, as a bit mask
     int temp_bad_pin;      // constant pin readtemp and readtemp12 refuse, -1: none
     // Bits of a constant setint value that are refused, in test order, as
@@ -141,6 +138,11 @@ struct target_s {
     const char *setint_absent;
     const char *setint_unusable;
     classic_notes_s notes;
+
+    // Table memory: its last address, and whether table_used counts the
+    // start addresses and bytes stored (else it holds the highest address).
+    int table_last;
+    bool table_counts;
 
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();

@@ -1,6 +1,6 @@
-// Front end of the classic compilers: the bounds of the shared data memory
-// that no source reaches, because the program's header always holds the
-// bottom byte.
+// Front end of the classic compilers: the numbers that select statements
+// per chip, and the bounds of the shared data memory that no source
+// reaches, because the program's header always holds the bottom byte.
 #include "classic/classic.h"
 #include "core/code.h"
 #include "core/tokpak.h"
@@ -11,6 +11,80 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+const target_s &rec(const char *name)
+{
+    const target_s *t = find_target(name);
+    EXPECT_NE(t, nullptr) << name;
+    return *t;
+}
+
+TEST(ClassicNumbers, SameStatementOtherNumbers)
+{
+    EXPECT_EQ(rec("moxleteppil").numbers.infrain2, 149);
+    EXPECT_EQ(rec("moxletquent").numbers.infrain2, 160);
+    EXPECT_EQ(rec("moxletpravi").numbers.infrain2, 133);
+    EXPECT_EQ(rec("moxletkorva").numbers.sertxd, 133);
+    EXPECT_EQ(rec("moxletquent_1").numbers.sertxd, 148);
+    EXPECT_EQ(rec("moxletbrenn").numbers.sertxd, 146);
+    EXPECT_EQ(rec("moxletlunde").numbers.setfreq, 129);
+    EXPECT_EQ(rec("moxletbrenn").numbers.setfreq, 134);
+    EXPECT_EQ(rec("moxlethesta").numbers.setfreq_loc, 143);
+    EXPECT_EQ(rec("moxletillor").numbers.readadc10, 149);
+    EXPECT_EQ(rec("moxletillor").readadc_flag, false);
+    EXPECT_EQ(rec("moxletbrenn").readadc_flag, true);
+}
+
+// A chip has a statement's number exactly when its switch allows the
+// statement (the records' switches and numbers are separate tables).
+TEST(ClassicNumbers, FollowTheSwitches)
+{
+    struct pair_s {
+        int command_numbers_s::*number;
+        bool switches_s::*on;
+        const char *what;
+    };
+    using N = command_numbers_s;
+    using S = switches_s;
+    const pair_s pairs[] = {
+        {&N::calibadc, &S::use_calibadc, "calibadc"},
+        {&N::infrain, &S::use_infra, "infrain"},
+        {&N::serrxd, &S::use_serrxd, "serrxd"},
+        {&N::connect_loc, &S::use_serrxd, "disconnect"},
+        {&N::keyin, &S::use_key, "keyin"},
+        {&N::keyled, &S::use_key, "keyled"},
+        {&N::count, &S::use_count, "count"},
+        {&N::readowsn, &S::use_1wire, "readowsn"},
+        {&N::pwmout, &S::use_pwmout, "pwmout"},
+        {&N::infrain2, &S::use_infra2, "infrain2"},
+        {&N::sertxd, &S::use_sertxd, "sertxd"},
+        {&N::i2cread_at, &S::use_i2c, "i2cread"},
+        {&N::i2cwrite_at, &S::use_i2c, "i2cwrite"},
+        {&N::i2cslave, &S::use_i2c, "i2cslave"},
+        {&N::play, &S::use_tune, "play"},
+        {&N::tune, &S::use_tune, "tune"},
+        {&N::infraout, &S::use_infraout, "infraout"},
+        {&N::readtemp, &S::use_temp, "readtemp"},
+        {&N::readtemp12, &S::use_temp12, "readtemp12"},
+        {&N::readowclk, &S::use_1wireclk, "readowclk"},
+        {&N::resetowclk, &S::use_1wireclk, "resetowclk"},
+        {&N::bod_loc, &S::use_bod, "enablebod"},
+        {&N::calibfreq_loc, &S::use_setfreq, "calibfreq"},
+        {&N::readoutputs_loc, &S::use_peekpoke, "readoutputs"},
+    };
+    for (const target_s &t : target_table) {
+        if (!t.classic()) continue;
+        for (const pair_s &p : pairs)
+            EXPECT_EQ(t.numbers.*p.number != 0, t.sw.*p.on) << t.name << " " << p.what;
+        // setfreq is a code 7 selector on some chips, a fixed location on others.
+        EXPECT_EQ(t.numbers.setfreq != 0 || t.numbers.setfreq_loc != 0, t.sw.use_setfreq) << t.name;
+        EXPECT_FALSE(t.numbers.setfreq != 0 && t.numbers.setfreq_loc != 0) << t.name;
+        // The readadc10 chips write the result flag of readadc; ILLOR takes
+        // readadc10 through its selector instead.
+        EXPECT_EQ(t.readadc_flag, t.sw.use_readadc10) << t.name;
+        if (t.numbers.readadc10 != 0) EXPECT_FALSE(t.sw.use_readadc10) << t.name;
+    }
+}
 
 NODEP byte_node(uint32_t v)
 {

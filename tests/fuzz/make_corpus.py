@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the seed corpus of one tasking compiler for the fuzzer.
+"""Builds the seed corpus of one compiler for the fuzzer.
 
     make_corpus.py OUTDIR DELIVERABLE [SOURCE_ROOT]
 

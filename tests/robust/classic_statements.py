@@ -123,7 +123,7 @@ ROWS = [
     ("toggle 3", [(ALBA, no("Pin 3 cannot be used as an output", 7)), (None, ok("c4 k3"))]),
     ("switch on 6", [({"EPP"}, no("Pin 6 does not exist on MOXLET-EPPIL", 10)),
                      (ALBA, no("Pin 6 does not exist on MOXLET-ALBA", 10)), (None, ok("c0 k6"))]),
-    ("switch off pin0", [(ALL, no("This command requires '0' not the variable 'pin0'!", 11))]),
+    ("switch off pin1", [(ALL, no("This command requires '1' not the variable 'pin1'!", 11))]),
     ("high portb 7, 4", [({"EPP"}, no("Pin 7 does not exist on MOXLET-EPPIL", 11)), (None, ok("c0 k7 c0 k4"))]),
     ("low pinsb 2", [(ALL, ok("c1 k2"))]),
     ("high portc 3, 4", [(PORTC, ok("c7 k133 k3 b1 c7 k133 k4 b1")), (None, no(refusal("high portc"), 12))]),

@@ -4,9 +4,10 @@
 #
 #   tests/sim/demo.sh build/bin/moxletfrosk examples/blink.bas [switches]
 #
-# The simulator plays the chip this compiler expects: the firmware byte,
-# whether the handshake sends a page count and the debug display's speed
-# come from the compiler's row of the download link. With -d, -e or -t the
+# The simulator plays the chip this compiler expects: the firmware byte and
+# the debug display's speed come from the compiler's row of the download
+# link, what the chip takes after the command byte from the simulator's row
+# of the same name. With -d, -e or -t the
 # chip sends a little to show, and Enter ends the display as on a real
 # chip. MOXLET_SIM_ARGS adds simulator options (e.g. "--firmware 2B" for a
 # JASKO without plus). With a real chip, give the compiler its port
@@ -20,9 +21,8 @@ sim=${MOXLET_SIM:-$links/moxlet_sim}
 harness=${MOXLET_HARNESS:-$links/link_harness}
 
 row=$("$harness" "$(basename "$compiler")" --link-row) || exit 1
-read -r firmware pagecount debug_baud <<<"$row"
-args=(--firmware "$firmware" --limit 86400)
-[ "$pagecount" = 1 ] || args+=(--no-pagecount)
+read -r firmware _ debug_baud <<<"$row"
+args=(--chip "$(basename "$compiler")" --firmware "$firmware" --limit 86400)
 
 # Only the first letter after "-" counts; switches come before the source.
 downloads=1 syntax=0 query=0 display=""
@@ -64,7 +64,7 @@ from collections import Counter
 log = json.load(open(sys.argv[1]))
 for n, s in enumerate(log["sessions"]):
     roles = Counter(r for r, _, _ in s["rx"])
-    parts = ", ".join("%s %d" % (r, roles[r]) for r in ("cmd", "pages", "prog", "data", "close", "extra") if roles[r])
+    parts = ", ".join("%s %d" % (r, roles[r]) for r in ("cmd", "slot", "pages", "prog", "table", "data", "close", "extra") if roles[r])
     restored = "restored" if s["closed"] == log["initial"] else "NOT restored"
     print("simulated chip, session %d: received %s; port settings %s" % (n, parts or "nothing", restored))
 PY
