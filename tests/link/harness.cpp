@@ -9,9 +9,10 @@
 //                [--jaskoplus N] [--no-data] [--no-table] [--report FILE]
 //   link_harness DELIVERABLE --link-row
 //       prints what the simulated chip must be to serve this deliverable,
-//       from its link row: "FIRMWARE PAGECOUNT DEBUG_BAUD" (a firmware
-//       byte of its newest accepted range in hex, 1 when the handshake
-//       sends the page count byte, the debug display's speed or 0).
+//       from its link row: "FIRMWARE PAGECOUNT DEBUG_BAUD FRAME" (a
+//       firmware byte of its newest accepted range in hex, 1 when the
+//       handshake sends the page count byte, the debug display's speed or
+//       0, the bytes of a debug frame after its "Z").
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -90,8 +91,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const link_row_s &row = *r;
-        std::printf("%02X %d %d\n", static_cast<unsigned>(row.accept[row.n_accept > 1 ? 1 : 0].lo),
-                    row.sends_pagecount ? 1 : 0, row.debug_baud);
+        std::printf("%02X %d %d %d\n", static_cast<unsigned>(row.accept[row.n_accept > 1 ? 1 : 0].lo),
+                    row.sends_pagecount ? 1 : 0, row.debug_baud, row.frame_len);
         return 0;
     }
     std::string report;

@@ -4,10 +4,10 @@
 #
 #   tests/sim/demo.sh build/bin/moxletfrosk examples/blink.bas [switches]
 #
-# The simulator plays the chip this compiler expects: the firmware byte and
-# the debug display's speed come from the compiler's row of the download
-# link, what the chip takes after the command byte from the simulator's row
-# of the same name. With -d, -e or -t the
+# The simulator plays the chip this compiler expects: the firmware byte,
+# the debug display's speed and frame length come from the compiler's row
+# of the download link, the layout of the download from the simulator's
+# row of the same deliverable. With -d, -e or -t the
 # chip sends a little to show, and Enter ends the display as on a real
 # chip. MOXLET_SIM_ARGS adds simulator options (e.g. "--firmware 2B" for a
 # JASKO without plus). With a real chip, give the compiler its port
@@ -21,7 +21,8 @@ sim=${MOXLET_SIM:-$links/moxlet_sim}
 harness=${MOXLET_HARNESS:-$links/link_harness}
 
 row=$("$harness" "$(basename "$compiler")" --link-row) || exit 1
-read -r firmware _ debug_baud <<<"$row"
+read -r firmware pagecount debug_baud frame_len <<<"$row"
+# The chip's own row in the simulator: how its download is laid out.
 args=(--chip "$(basename "$compiler")" --firmware "$firmware" --limit 86400)
 
 # Only the first letter after "-" counts; switches come before the source.
@@ -37,8 +38,8 @@ done
 [ $syntax = 1 ] && [ $query = 0 ] && downloads=0
 args+=(--downloads "$downloads")
 if [ "$display" = debug ]; then
-  # One debug frame: "Z" and 39 bytes counting up from 1.
-  frame=5A$(printf ',%02X' $(seq 1 39))
+  # One debug frame: "Z" and the chip's frame bytes counting up from 1.
+  frame=5A$(printf ',%02X' $(seq 1 "$frame_len"))
   [ "$debug_baud" = 0 ] && debug_baud=4800
   args+=(--display-baud "$debug_baud" --send "$frame")
 elif [ "$display" = terminal ]; then
