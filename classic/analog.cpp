@@ -6,6 +6,7 @@
 #include "classic/back.h"
 #include "classic/io.h"
 #include "core/operand.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 
 enum {
@@ -140,17 +141,7 @@ void pwmout_cmd(NODEP kw, NODEP divp, NODEP pin, NODEP period, NODEP duty, bool 
         const uint32_t p = pin->n_val.l;
         if (p > 7 || !(tgt->pwmout_pins & (1u << p))) yyerror("Invalid pwmout pin!");
     }
-    ass_line(kw);
-    ass_text("\tpwmout\t");
-    ass_convar(pin);
-    if (period) {
-        ass_text("\t");
-        ass_convar(period);
-        ass_text("\t");
-        ass_convar(duty);
-    } else {
-        ass_text("\t0\t0");
-    }
+    pwmout_text(kw, pin, period, duty);
     const long line = kw->n_lineno;
     free_node(kw);
     emit_select(line, tgt->numbers.pwmout);
@@ -169,8 +160,7 @@ void hpwm_cmd(NODEP kw, NODEP divp, NODEP *ops)
 {
     const long line = kw->n_lineno;
     if (!ops) {
-        ass_line(kw);
-        ass_text("\thpwm\t0\t0\t0\t0\t0");
+        hpwm_text(kw, nullptr);
         free_node(kw);
         emit_select(line, tgt->numbers.hpwm_off);
         emit_cv(operand::k(HPWM_PIN));
@@ -181,12 +171,7 @@ void hpwm_cmd(NODEP kw, NODEP divp, NODEP *ops)
     need(tgt->numbers.hpwm_second != 0, "hpwm");
     const int div = take_divider(divp);
     current_line = static_cast<int>(line);
-    ass_line(kw);
-    ass_text("\thpwm");
-    for (int i = 0; i < 5; ++i) {
-        ass_text("\t");
-        ass_convar(ops[i]);
-    }
+    hpwm_text(kw, ops);
     free_node(kw);
     // The setting goes to its location first, then the command takes all five.
     emit_location(current_line, tgt->numbers.hpwm_loc);

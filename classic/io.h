@@ -6,6 +6,8 @@
 #pragma once
 
 #include "classic/classic.h"
+#include "core/operand.h"
+#include "core/pinlist.h"
 
 // A firmware note of the classic family: "\n#FIRM NN text", then the
 // position (the 0-based line) "line# %ld, col# %d".
@@ -20,8 +22,6 @@ void emit_location(long line, int a);
 enum setint_form { SETINT_PLAIN, SETINT_AND, SETINT_OR, SETINT_NOT };
 void setint_cmd(NODEP kw, setint_form form, NODEP value, NODEP comma, NODEP mask);
 void setint_off(NODEP kw, NODEP off);
-void pause_cmd(NODEP kw, NODEP value);
-void wait_cmd(NODEP kw, NODEP seconds);
 void nap_sleep(NODEP kw, NODEP value, bool nap);
 void setfreq_cmd(NODEP kw, NODEP value);
 void calibfreq_cmd(NODEP kw, NODEP minus, NODEP value);
@@ -37,7 +37,6 @@ void pin_first(NODEP kw, NODEP sw, NODEP pin, pin_kind kind);
 void pin_portb(NODEP kw, NODEP port, NODEP pin, bool high);
 void pin_portc(NODEP kw, NODEP port, NODEP pin, bool high);
 void pin_next(NODEP comma, NODEP pin);
-enum motor_kind { MOTOR_FORWARD, MOTOR_BACKWARD, MOTOR_HALT };
 void motor(NODEP kw, NODEP side, motor_kind kind, bool side_b);
 void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP var, NODEP target, NODEP label);
 void count_cmd(NODEP kw, NODEP pin, NODEP period, NODEP var);

@@ -8,6 +8,7 @@
 #include "classic/io.h"
 #include "core/operand.h"
 #include "core/pinlist.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 
 enum {
@@ -18,7 +19,6 @@ enum {
     CODE_TOGGLE = 4,
     CODE_SERVO = 5,
     CODE_SELECT = 7,
-    CODE_PULSOUT = 8,
     CODE_PULSIN = 9,
     CODE_BUTTON = 17,
 };
@@ -122,19 +122,7 @@ void motor(NODEP kw, NODEP side, motor_kind kind, bool side_b)
     static const char *const refusals[3] = {"Forward", "Backward", "Halt"};
     need(tgt->sw.use_motor, refusals[kind]);
     free_node(side);
-    // Each motor is a pin pair: A on 4 and 5, B on 6 and 7.
-    static const int first[3] = {CODE_HIGH, CODE_LOW, CODE_LOW};
-    static const int second[3] = {CODE_LOW, CODE_HIGH, CODE_LOW};
-    const uint32_t p = side_b ? 6 : 4;
-    current_line = kw->n_lineno;
-    ass_line(kw);
-    ass_text(first[kind] == CODE_HIGH ? "\thigh\t" : "\tlow\t");
-    ass_number(p);
-    ass_line(kw);
-    ass_text(second[kind] == CODE_HIGH ? "\thigh\t" : "\tlow\t");
-    ass_number(p + 1);
-    free_node(kw);
-    fake_highlow(first[kind], p, second[kind], p + 1);
+    motor_words(kw, kind, side_b);
 }
 
 // ---------------------------------------------------------------- button, count, pulses
@@ -147,28 +135,10 @@ void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP 
     ass_line(kw);
     ass_text("\tbutton\t");
     ass_convar(pin);
-    ass_text("\t");
-    ass_convar(down);
-    ass_text("\t");
-    ass_convar(delay);
-    ass_text("\t");
-    ass_convar(rate);
-    ass_text("\t");
-    ass_line(kw);
-    ass_text("\tbutton_1\t");
-    ass_var(var);
-    ass_text("\t");
-    ass_convar(target);
-    ass_text("\t");
-    ass_label(label);
+    button_text(kw, down, delay, rate, var, target, label);
     emit_cmd(kw, CODE_BUTTON);
     emit_convar_pin(pin);
-    emit_convar(down);
-    emit_convar(delay);
-    emit_convar(rate);
-    emit_var(var);
-    emit_convar(target);
-    emit_label(label);
+    button_fields(down, delay, rate, var, target, label);
 }
 
 void count_cmd(NODEP kw, NODEP pin, NODEP period, NODEP var)
@@ -215,14 +185,7 @@ void pulsout_cmd(NODEP kw, NODEP pin, NODEP time)
         snprintf(text, sizeof text, "pulsout on %u not supported on this firmware version ", pin->n_val.l);
         classic_note(tgt->notes.pulsout, text, kw->n_lineno, kw->n_col);
     }
-    ass_line(kw);
-    ass_text("\tpulsout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(time);
-    emit_cmd(kw, CODE_PULSOUT);
-    emit_convar_alba(pin);
-    emit_convar(time);
+    pulsout_fields(kw, pin, time, emit_convar_alba);
 }
 
 void readoutputs_cmd(NODEP kw, NODEP var)

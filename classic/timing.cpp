@@ -4,6 +4,7 @@
 #include "classic/io.h"
 
 #include "core/operand.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 
 enum {
@@ -76,13 +77,7 @@ void setint_cmd(NODEP kw, setint_form form, NODEP value, NODEP comma, NODEP mask
     if (form == SETINT_NOT) refuse("setint not");
     free_node(comma);
     if (is_const(value)) check_setint_value(value);
-    ass_line(kw);
-    ass_text("\tsetint\t");
-    ass_convar(value);
-    ass_text("\t");
-    ass_convar(mask);
-    emit_label_int(value);
-    ++use_interrupt;
+    interrupt_text(kw, "\tsetint\t", value, mask, nullptr);
     emit_cmd(kw, CODE_SETINT);
     emit_convar(value);
     emit_convar(mask);
@@ -91,37 +86,13 @@ void setint_cmd(NODEP kw, setint_form form, NODEP value, NODEP comma, NODEP mask
 void setint_off(NODEP kw, NODEP off)
 {
     need_int();
-    ass_line(kw);
-    ass_text("\tsetint\t0\t0");
-    emit_label_int(off);
-    ++use_interrupt;
-    free_node(off);
+    interrupt_off_text(kw, "\tsetint\t0\t0", off);
     emit_cmd(kw, CODE_SETINT);
     emit_cv(operand::k(0));
     emit_cv(operand::k(0));
 }
 
 // ---------------------------------------------------------------- delays
-
-void pause_cmd(NODEP kw, NODEP value)
-{
-    ass_line(kw);
-    ass_text("\tpause\t");
-    ass_convar(value);
-    emit_cmd(kw, CODE_PAUSE);
-    emit_convar(value);
-}
-
-void wait_cmd(NODEP kw, NODEP seconds)
-{
-    ass_line(kw);
-    ass_text("\twait\t");
-    ass_convar(seconds);
-    if (seconds->n_val.l > 65) yyerror("Time must be less than 65");
-    seconds->n_val.l *= 1000;
-    emit_cmd(kw, CODE_PAUSE);
-    emit_convar(seconds);
-}
 
 // The chip carries on after the statement: its address follows the code.
 void nap_sleep(NODEP kw, NODEP value, bool nap)

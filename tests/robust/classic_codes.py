@@ -5,7 +5,6 @@ location it writes, one statement on a chip that accepts it must compile,
 and the command recorded for the statement's line must carry that code
 (then 1:1 and word(N) for a fixed number)."""
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -99,24 +98,15 @@ with tempfile.TemporaryDirectory() as tmp:
         label = f"code {code}" + (f" {num}" if num is not None else "") + f" {prog.splitlines()[0]!r} [{deliv}]"
         if not TABLE[deliv]["built"]:
             continue
-        with open(os.path.join(tmp, "prog.bas"), "w") as f:
-            f.write(prog + "\n")
-        p = subprocess.run([os.path.join(BIN, deliv), "-s", "-o", "-l", "prog.bas"], cwd=tmp,
-                           capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
-        if p.returncode != 0:
+        p, bits, at = moxlet_targets.first_command(BIN, TABLE[deliv], prog, line, tmp, nth)
+        if bits is None:
             failures += 1
             print(f"FAIL {label}: exit {p.returncode}\n{p.stdout.decode(errors='replace')[-600:]}")
             continue
-        with open(os.path.join(tmp, "prog.lst")) as f:
-            recs = [tuple(int(x) for x in r.split()) for r in f if r.strip()]
-        starts = [pos for pos, ln in recs if ln == line]
-        with open(os.path.join(tmp, "prog.obj"), "rb") as f:
-            bits = moxlet_targets.stream_bits(TABLE[deliv], f.read())
-        if len(starts) <= nth:
+        if at is None:
             failures += 1
-            print(f"FAIL {label}: {len(starts)} commands recorded for line {line}")
+            print(f"FAIL {label}: no command {nth} recorded for line {line}")
             continue
-        at = starts[nth]
         want = format(code, "05b") + ("" if num is None else "1" + word(num))
         have = bits[at:at + len(want)]
         if have != want:
