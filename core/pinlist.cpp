@@ -1,5 +1,6 @@
-// Pin lists: each pin is its command code, the pin operand and the
-// command's sub-code, recorded at the statement's line.
+// Pin lists: each pin is its command code, a selector where the family
+// writes one, the pin operand and the command's sub-code, recorded at the
+// statement's line.
 #include "core/pinlist.h"
 
 #include "core/operand.h"
@@ -21,6 +22,10 @@ const pin_form &form_of(int cmd)
 
 void write_pin(const pin_form &f, NODEP pin)
 {
+    if (f.sel != 0) {
+        emit_bit(1);
+        emit_word(static_cast<uint32_t>(f.sel));
+    }
     f.emit_pin(pin);
     if (f.sub_len > 0) emit_bits(static_cast<uint32_t>(f.sub), f.sub_len);
 }

@@ -32,6 +32,7 @@ struct pin_form {
     const char *word;                  // simulation word
     void (*emit_pin)(NODEP);           // the pin operand's form
     void (*check)(int cmd, NODEP pin); // refuses a pin the command cannot take, or null
+    int sel = 0;                       // selector before the pin, 1:1 word(sel); 0: none
 };
 
 // The command of the first pin of the list being compiled.

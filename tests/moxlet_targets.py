@@ -49,11 +49,11 @@ def stream_bits(record, obj):
     return "".join(format(b, "08b") for b in obj)
 
 
-def first_command(bindir, record, prog, line, tmp):
+def first_command(bindir, record, prog, line, tmp, nth=0):
     """Compiles `prog` (prog.bas in `tmp`) with -s -o -l on the record's
     deliverable. Returns (process, bits of the image stream, position of the
-    first command recorded for `line` or None); bits is None when the
-    compile failed."""
+    first command recorded for `line`, or of the nth after it, or None);
+    bits is None when the compile failed."""
     import subprocess
     with open(os.path.join(tmp, "prog.bas"), "w") as f:
         f.write(prog + "\n")
@@ -66,4 +66,4 @@ def first_command(bindir, record, prog, line, tmp):
     starts = [pos for pos, ln in recs if ln == line]
     with open(os.path.join(tmp, "prog.obj"), "rb") as f:
         bits = stream_bits(record, f.read())
-    return p, bits, starts[0] if starts else None
+    return p, bits, starts[nth] if len(starts) > nth else None
