@@ -74,6 +74,18 @@ long wait_timeout(NODEP t, NODEP label, long start)
     return adr_hole();
 }
 
+void i2c_setup_text(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
+{
+    ass_line(kw);
+    ass_text(slave ? "\ti2cslave\t" : "\tsetupi2c\tmaster\t");
+    ass_convar(s);
+    ass_text("\t");
+    ass_convar(f);
+    ass_text("\t");
+    ass_convar(m);
+    ass_text("\t");
+}
+
 void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_field)(NODEP))
 {
     ass_line(kw);

@@ -23,6 +23,9 @@ void ser_end(NODEP paren);
 // 1:1 word(65535) and the statement's own start; with one, cv(t) and the
 // label, or a hole for the end of the statement (returned; else -1).
 long wait_timeout(NODEP t, NODEP label, long start);
+// The line of hi2csetup i2cmaster, s, f, m (slave false) and i2cslave
+// s, f, m.
+void i2c_setup_text(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave);
 // irout pin, d, x: its line, the code, the family's pin field, cv(d), cv(x).
 void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_field)(NODEP));
 

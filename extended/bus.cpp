@@ -213,14 +213,7 @@ void ext_hi2csetup_slave(NODEP kw, NODEP a)
 void ext_i2c_setup(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
 {
     accept_stmt(slave ? "i2cslave" : "hi2csetup");
-    ass_line(kw);
-    ass_text(slave ? "\ti2cslave\t" : "\tsetupi2c\tmaster\t");
-    ass_convar(s);
-    ass_text("\t");
-    ass_convar(f);
-    ass_text("\t");
-    ass_convar(m);
-    ass_text("\t");
+    i2c_setup_text(kw, s, f, m, slave);
     emit_cmd(kw, CODE_SETUP);
     emit_convar(s);
     emit_bits(SETUP_I2C, 2);

@@ -239,14 +239,7 @@ void i2c_setup(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
                             : " please see the workaround in firmware.txt ");
         firmware_position(kw);
     }
-    ass_line(kw);
-    ass_text(slave ? "\ti2cslave\t" : "\tsetupi2c\tmaster\t");
-    ass_convar(s);
-    ass_text("\t");
-    ass_convar(f);
-    ass_text("\t");
-    ass_convar(m);
-    ass_text("\t");
+    i2c_setup_text(kw, s, f, m, slave);
     escape(kw, SUB_I2CSETUP);
     emit_convar(s);
     emit_bit(0);
