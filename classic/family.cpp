@@ -4,6 +4,13 @@
 #include "classic/back.h"
 #include "classic/engines.h"
 
+namespace {
+
+// The family has no table statement.
+void no_table_check(NODEP) {}
+
+} // namespace
+
 const family_s family = {
     .name = "classic",
 
@@ -36,6 +43,7 @@ const family_s family = {
     .store_end = classic_store_end,
     .pointer_check = classic_pointer_check,
     .swap_guard = classic_swap_guard,
+    .table_check = no_table_check,
 
     .magic = FAMILY_MAGIC,
 };

@@ -9,7 +9,8 @@
 namespace {
 
 // No constant is too big for a pin here (emit_const stops above 65535);
-// a variable of code 0-7 is an input bit, named by its digit.
+// a variable must be defined, and one of code 0-7 is an input bit, named
+// by its digit.
 constexpr pin_chip_s chip(pin_rules_t exist, pin_rules_t out, pin_rules_t in, pin_rules_t adc)
 {
     pin_chip_s c{};
@@ -21,7 +22,9 @@ constexpr pin_chip_s chip(pin_rules_t exist, pin_rules_t out, pin_rules_t in, pi
     c.const_max = UINT32_MAX;
     c.const_msg = "";
     c.var_max = 7;
-    c.var_msg = "This command requires '%d' not the variable 'pin%d'!";
+    c.var_msg = "This command requires a pin number!";
+    c.var_code_msg = "This command requires '%d' not the variable 'pin%d'!";
+    c.var_defined_first = true;
     return c;
 }
 

@@ -43,6 +43,8 @@ void check_clash(NODEP varp, int j)
         if (w < r.code || (w - r.code) % 2 != 0 || i >= r.count) continue;
         const int n = r.number + r.number_step * i;
         const int low = r.byte_code + 2 * i;
+        for (const clash_text_s &t : map.texts)
+            if (t.word == w && t.other == j) nerr(varp, "%s", t.text);
         if (j == w) nerr(varp, "Word variable w%d used twice!", n);
         if (j == low) nerr(varp, "Variable b%d clashes with variable w%d!", 2 * n, n);
         if (j == low + 1)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int DATA_BYTES = 256;
+constexpr int DATA_BYTES = 256; // the shared memory and the table page
 // Console form; the report file takes it without the blank line.
 constexpr const char *PASS_PROGRAMMED = "\nPASS - programmed %s v%01X.%01X successfully.\n";
 constexpr const char *PASS_FIRMWARE = "PASS - firmware %s v%01X.%01X\n";
@@ -105,7 +105,12 @@ void program_MOXLET()
         send_or_give_up(MEMD, DATA_BYTES);
         close_or_give_up();
     } else {
-        send_or_give_up(MEMD, program_send_bytes(row));
+        send_or_give_up(MEMD, program_length(row));
+        if (row.table_page >= 0 && !disable_table) {
+            std::printf("Downloading program/table.\n");
+            correctTableArray(row, MEMD);
+            send_or_give_up(MEMD, DATA_BYTES);
+        }
         if (row.data_bytes == 0) {
             // No data memory of its own: the program is all there is.
             close_or_give_up();

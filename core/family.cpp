@@ -18,6 +18,12 @@ namespace {
 
 } // namespace
 
+const char help_debug_two_banks[] =
+    "   -d           Leave port open for debug display (b0-13)\n"
+    "   -dh          Leave port open for debug display (hex mode)\n"
+    "   -e           Leave port open for debug display (b14-b27)\n"
+    "   -eh          Leave port open for debug display (hex mode)\n";
+
 void check_family_table(const family_s &f)
 {
     if (f.magic != FAMILY_MAGIC) broken(f.name, "end marker");

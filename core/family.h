@@ -85,6 +85,8 @@ struct family_s {
     void (*pointer_check)(struct node_s *var, pointer_use use);
     // Around the three moves of swap: on before, off after.
     void (*swap_guard)(long line, bool on);
+    // A table statement at its keyword, before its checks: refusal, notes.
+    void (*table_check)(struct node_s *kw);
 
     // ------------------------------------------------ end marker
     // Set last, so a table left half filled is caught at start-up.
@@ -96,6 +98,10 @@ enum : unsigned { FAMILY_MAGIC = 0x4D584C54 };
 extern const family_s family;
 
 // Stops with an internal error when a hook is missing; run by init.
+// The debug display switches of the families whose chips report two banks
+// of byte variables (help_debug).
+extern const char help_debug_two_banks[];
+
 void check_family();
 // The same test on any table (check_family passes `family`).
 void check_family_table(const family_s &f);

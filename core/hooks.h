@@ -47,25 +47,40 @@ struct system_word_s {
     const char *name;
 };
 
+// A clash of a word with another code that the firmware words its own way.
+struct clash_text_s {
+    int word;
+    int other;
+    const char *text;
+};
+
 struct clash_map_s {
     std::span<const word_range_s> words;
     std::span<const system_word_s> system;
+    std::span<const clash_text_s> texts;
 };
 
 // ---------------------------------------------------------------- pin rules
 
 enum pin_form_e { FORM_PIN, FORM_OUT, FORM_ADC, FORM_IN, FORM_PWM, FORM_COUNT };
 
-// Which constants a row applies to: a plain number has no symbol, a named
-// pin (or user constant) has one.
-enum : uint8_t { PIN_PLAIN = 1, PIN_NAMED = 2, PIN_EITHER = PIN_PLAIN | PIN_NAMED };
+// Which constants a row applies to: a plain number has no symbol; a named
+// one is either the chip's own pin constant of that value (a predefined
+// symbol) or any other name, a user's constant.
+enum : uint8_t {
+    PIN_PLAIN = 1,
+    PIN_PORT = 2,
+    PIN_USER = 4,
+    PIN_NAMED = PIN_PORT | PIN_USER,
+    PIN_EITHER = PIN_PLAIN | PIN_NAMED,
+};
 
 constexpr int PIN_ANY_VALUE = -1; // matches every value
 constexpr int PIN_KEEP = -1;      // no remapping
 
 // The first row that matches the value and the kind ends the walk: with a
-// message the compile stops, otherwise the value becomes `to` (if given)
-// and is accepted as it stands.
+// message the compile stops (a "%s" in it names the operand's symbol),
+// otherwise the value becomes `to` (if given) and is accepted as it stands.
 struct pin_rule_s {
     int value;
     uint8_t kind;
@@ -82,6 +97,7 @@ struct pin_chip_s {
     uint32_t const_max;             // a constant above it is no pin number ...
     const char *const_msg;          // ... and stops with this
     uint32_t var_max;               // a variable code up to it is no pin number ...
-    const char *var_msg;            // ... and stops with this (it may name
-                                    // the code with two %d)
+    const char *var_msg;            // ... and stops with this
+    const char *var_code_msg;       // instead, a text that names the code twice (%d, %d)
+    bool var_defined_first;         // an undefined variable stops before the code test
 };

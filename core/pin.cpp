@@ -3,24 +3,64 @@
 // rows of data (from the family's `pin_chip` hook), walked by one function;
 // a row may move a plain number to the pin that older chips meant by it,
 // or stop the compile.
+#include <cctype>
+#include <string>
+
+#include "core/code.h"
 #include "core/family.h"
 #include "core/tokpak.h"
 
 namespace {
 
-// Returns true when a row matched (the walk is over).
-bool walk(pin_rules_t rules, NODEP np)
+bool same_name(const char *a, const char *b)
 {
-    const uint8_t kind = np->n_sym ? PIN_NAMED : PIN_PLAIN;
+    for (; *a && *b; ++a, ++b)
+        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
+// A named constant is the chip's own pin when a predefined constant of
+// this deliverable has its name and value.
+uint8_t kind_of(NODEP np)
+{
+    if (!np->n_sym) return PIN_PLAIN;
+    for (const SYM_INIT &s : tgt->sym_init())
+        if (s.si_tok == T_CONST && s.si_value == np->n_val.l && same_name(s.si_name, np->n_sym->s_name))
+            return PIN_PORT;
+    return PIN_USER;
+}
+
+// The first row for the operand's value and kind, or nullptr.
+const pin_rule_s *find_rule(pin_rules_t rules, NODEP np)
+{
+    const uint8_t kind = kind_of(np);
     const int v = int(np->n_val.l);
     for (const pin_rule_s &r : rules) {
         if (r.value != PIN_ANY_VALUE && r.value != v) continue;
         if (!(r.kind & kind)) continue;
-        if (r.msg) nerr(np, "%s", r.msg);
-        if (r.to != PIN_KEEP) np->n_val.l = uint32_t(r.to);
-        return true;
+        return &r;
     }
-    return false;
+    return nullptr;
+}
+
+// A row's message, with the operand's name where it says "%s".
+[[noreturn]] void refuse(const char *msg, NODEP np)
+{
+    std::string text = msg;
+    size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, np->n_sym ? np->n_sym->s_name : "");
+    nerr(np, "%s", text.c_str());
+}
+
+// Returns true when a row matched (the walk is over).
+bool walk(pin_rules_t rules, NODEP np)
+{
+    const pin_rule_s *r = find_rule(rules, np);
+    if (!r) return false;
+    if (r->msg) refuse(r->msg, np);
+    if (r->to != PIN_KEEP) np->n_val.l = uint32_t(r->to);
+    return true;
 }
 
 void check_pin_const(const pin_chip_s &chip, pin_form_e form, NODEP np)
@@ -31,10 +71,15 @@ void check_pin_const(const pin_chip_s &chip, pin_form_e form, NODEP np)
 
 void check_pin_var(const pin_chip_s &chip, NODEP np)
 {
-    // Low codes are the pins' input bits, not pin numbers; the message may
-    // name the code (twice).
-    const int code = int(np->n_val.l);
-    if (np->n_val.l <= chip.var_max) nerr(np, chip.var_msg, code, code);
+    if (chip.var_defined_first && (!np->n_sym || (np->n_sym->s_flags & F_UNDEF)))
+        nerr(np, "Unknown symbol - %s", np->n_sym ? np->n_sym->s_name : "");
+    // Low codes are the pins' input bits, not pin numbers.
+    if (np->n_val.l > chip.var_max) return;
+    if (chip.var_code_msg) {
+        const int code = int(np->n_val.l);
+        nerr(np, chip.var_code_msg, code, code);
+    }
+    nerr(np, "%s", chip.var_msg);
 }
 
 // The checks, then (for the forms that want it) the operand's simulation
@@ -57,6 +102,18 @@ void emit_pin(pin_form_e form, NODEP np)
 }
 
 } // namespace
+
+void ass_convar_fix_adc(NODEP np)
+{
+    if (np->n_tok != T_CONST) {
+        ass_convar(np);
+        return;
+    }
+    // The channel the operand stands for, without its tests.
+    const pin_chip_s &chip = family.pin_chip();
+    const pin_rule_s *r = find_rule(chip.forms[FORM_ADC], np);
+    ass_number(r && !r->msg && r->to != PIN_KEEP ? r->to : long(np->n_val.l));
+}
 
 void emit_convar_pin(NODEP np)
 {

@@ -106,6 +106,9 @@ void emit_convar_pin_out(NODEP np);
 void emit_convar_pin_adc(NODEP np);
 void emit_convar_pin_in(NODEP np);
 void emit_convar_pin_pwmout(NODEP np);
+// Simulation text of an analogue operand: a constant as the channel it
+// stands for (no tests), a variable by name.
+void ass_convar_fix_adc(NODEP np);
 
 // ---------------------------------------------------------------- label fix-ups (fixup.cpp)
 

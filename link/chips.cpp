@@ -1,6 +1,5 @@
 // Per-deliverable rows of the download link: accepted firmware, handshake
-// tail, image paging, transfer lengths and debug frame. The extended
-// family adds its rows here.
+// tail, image paging, transfer lengths and debug frame.
 #include <array>
 #include <cstring>
 
@@ -40,10 +39,40 @@ constexpr link_row_s tasking(const char *name, fw_range_s a, fw_range_s b, int n
     r.frame_len = 39;
     r.bank_low = 8;
     r.bank_high = 22;
-    r.prep = prep_e::word_pages;
-    r.marked[0] = r.marked[1] = -1;
-    r.uncounted = -1;
+    r.image = image_e::words14;
+    r.table_page = -1;
     r.data_bytes = shared ? 0 : 256;
+    r.query_line = PASS_QUERY;
+    return r;
+}
+
+// Extended chips: 16 pages of 256 bytes, the last one the table; 256
+// data bytes; debug frame at 9600 baud.
+constexpr int TABLE_PAGE = 15;
+// The first generation keeps image byte 2048 for itself.
+constexpr int FIRST_GEN_RESERVED = 2048;
+
+constexpr link_row_s extended(const char *name, tail_e tail, fw_range_s accept,
+                              fw_refusal_s refuse, int frame_len, int bank_low, int bank_high,
+                              int reserved)
+{
+    link_row_s r{};
+    r.name = name;
+    r.tail = tail;
+    r.accept[0] = accept;
+    r.n_accept = 1;
+    r.refuse = refuse;
+    r.sends_pagecount = true;
+    r.pages_kept = 16;
+    r.pages_counted = 14;
+    r.debug_baud = 9600;
+    r.frame_len = frame_len;
+    r.bank_low = bank_low;
+    r.bank_high = bank_high;
+    r.image = image_e::bytes;
+    r.reserved_byte = reserved;
+    r.table_page = TABLE_PAGE;
+    r.data_bytes = 256;
     r.query_line = PASS_QUERY;
     return r;
 }
@@ -63,8 +92,7 @@ constexpr link_row_s classic(const char *name, fw_range_s accept, fw_refusal_s r
     r.frame_len = 33;
     r.bank_low = 18;
     r.bank_high = -1;
-    r.marked[0] = r.marked[1] = -1;
-    r.uncounted = -1;
+    r.table_page = -1;
     r.data_bytes = data_bytes;
     r.query_line = CLASSIC_QUERY;
     return r;
@@ -75,7 +103,7 @@ constexpr link_row_s eeprom(const char *name, uint8_t lo, uint8_t hi, int bytes,
                             int data_bytes)
 {
     link_row_s r = classic(name, {lo, hi, 0}, no_refusal, data_bytes);
-    r.prep = prep_e::byte_block;
+    r.image = image_e::block;
     r.block_bytes = bytes;
     r.block_reversed = reversed;
     return r;
@@ -88,21 +116,28 @@ constexpr link_row_s long_address(const char *name, uint8_t lo, uint8_t hi, fw_r
 {
     link_row_s r = classic(name, {lo, hi, 0}, refuse, data_bytes);
     r.sends_pagecount = true;
-    r.prep = prep_e::byte_pages;
+    r.image = image_e::bytes;
     r.pages_kept = 8;
     r.pages_counted = 7;
-    r.marked[0] = 0;
-    r.marked[1] = 2048;
+    r.reserved_byte = 2048;
     return r;
 }
 
 // clang-format off
-const std::array<link_row_s, 18> link_rows {{
+const std::array<link_row_s, 22> link_rows {{
     tasking("moxletjasko", {0x2A, 0x2F, 1}, {0xDA, 0xDF, 0}, 2, true, 8, 7, false, &jasko_fold),
     tasking("moxletfrosk", {0x6A, 0x6F, 0}, {}, 1, true, 8, 7, false, nullptr),
     tasking("moxletmirro", {0x8A, 0x8F, 0}, {}, 1, true, 8, 7, false, nullptr),
     tasking("moxletcallo", {0x4A, 0x4F, 0}, {}, 1, true, 5, 3, false, nullptr),
     tasking("moxletdunmo", {0x1A, 0x1F, 0}, {}, 1, false, 5, 3, true, nullptr),
+
+    extended("moxletsalvi", tail_e::extended2, {0xB0, 0xBF, 0}, no_refusal, 77, 48, 62, 0),
+    extended("moxletnolst", tail_e::extended2, {0xC0, 0xCF, 0}, no_refusal, 77, 48, 62, 0),
+    extended("moxletrusko", tail_e::extended1, {0xA1, 0xA9, 0}, {0xA0, 0xA0, OLD_FIRMWARE},
+             33, 4, 18, FIRST_GEN_RESERVED),
+    extended("moxletrusko_0", tail_e::extended1, {0xA0, 0xA0, 0},
+             {0xA1, 0xA9, "This compiler is only for firmware version A.0 - %s v%01X.%01X\n"},
+             33, 4, 18, FIRST_GEN_RESERVED),
 
     //     deliverable      firmware    bytes  reversed  data
     eeprom("moxleteppil",   0x9A, 0x9F, 256,   false,    0),

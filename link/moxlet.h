@@ -36,13 +36,13 @@ struct fold_s {
 };
 
 // How the program image becomes the send buffer.
-enum class prep_e : uint8_t {
-    word_pages, // 14-bit words in 512-byte pages, each reversed in place;
-                // pagecount ends as the highest page sent
-    byte_pages, // byte-linear 256-byte pages, each reversed in place;
-                // pagecount ends as the number of pages sent
-    byte_block, // one block of block_bytes, as it is or reversed; the page
-                // count is neither set nor sent
+enum class image_e : uint8_t {
+    words14, // 14-bit words in 512-byte pages, each reversed in place;
+             // pagecount ends as the highest page sent
+    bytes,   // byte-linear 256-byte pages, each reversed in place;
+             // pagecount ends as the number of program pages sent
+    block,   // one block of block_bytes, as it is or reversed; the page
+             // count is neither set nor sent
 };
 
 struct link_row_s {
@@ -64,13 +64,13 @@ struct link_row_s {
     int frame_len;
     int bank_low, bank_high;
 
-    prep_e prep;
-    int block_bytes;     // byte_block: program bytes sent
-    bool block_reversed; // byte_block: send-buffer byte i is image byte last - i
-    // byte_pages: image bytes set to 0x82 before the pages are reversed
-    // (-1: none), and an image byte that never raises the page count (-1).
-    int marked[2];
-    int uncounted;
+    image_e image;
+    // bytes: an image byte the chip keeps for itself (0: none); it and byte
+    // 0 go out as RESERVED_MARK, and it never raises the page count.
+    int reserved_byte;
+    int table_page;      // bytes: page sent as the table (-1: none)
+    int block_bytes;     // block: program bytes sent
+    bool block_reversed; // block: send-buffer byte i is image byte last - i
     // Data memory bytes sent, data bytes 0 up in ascending order; 0: the
     // chip has no data memory of its own and the closing byte follows the
     // program at once.
@@ -79,6 +79,9 @@ struct link_row_s {
     // report file always takes "PASS - firmware %s v%01X.%01X\n".
     const char *query_line;
 };
+
+// What the chip finds in its own bytes of a byte-paged image.
+constexpr uint8_t RESERVED_MARK = 0x82;
 
 // nullptr when the deliverable has no download link.
 const link_row_s *find_link_row(const char *deliverable);
@@ -128,12 +131,14 @@ void link_check_stop(const char *message = nullptr);
 
 // ---------------------------------------------------------------- image preparation (prepare.cpp)
 // Rearranges the program image `mem` (at least 4096 bytes) into the send
-// buffer `memd` (at least 4096 bytes) as row.prep says, sets pagecount
+// buffer `memd` (at least 4096 bytes) as row.image says, sets pagecount
 // where the row has one and returns the bytes used.
 int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd);
-// Bytes of the program transfer, after correctArray (and the handshake,
-// which may lower the page count).
-int program_send_bytes(const link_row_s &row);
+// Bytes of `memd` the program transfer sends, after correctArray (and the
+// handshake, which may lower the page count).
+int program_length(const link_row_s &row);
+// The table page of the prepared send buffer into its first 256 bytes.
+void correctTableArray(const link_row_s &row, uint8_t *memd);
 // The data bytes of `mem2` (256) into `memd` in send order: the first
 // row.data_bytes bytes of `memd` are sent, data byte 0 arriving first.
 void correctDataArray(const link_row_s &row, const uint8_t *mem2, uint8_t *memd);

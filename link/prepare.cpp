@@ -19,7 +19,7 @@ constexpr int SEND_BYTES = 3586;   // bytes 0-3585 are copied to MEMD
 constexpr int COUNTED_BYTES = 2560;
 
 constexpr int BYTE_PAGE = 256;     // byte-linear page
-constexpr uint8_t MARK = 0x82;     // stands in for the bytes the chip keeps
+constexpr int BYTE_PAGES = 16;
 constexpr int DATA_BYTES = 256;
 
 bool nonzero(uint8_t b) { return b != 0; }
@@ -46,25 +46,29 @@ int word_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
     return words * 14 / 8;
 }
 
+// The page count is the number of program pages to send; the table page
+// is reversed with the others but never counted as program.
 int byte_pages(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
-    for (int m : row.marked)
-        if (m >= 0) mem[m] = MARK;
+    if (row.reserved_byte > 0) {
+        mem[0] = RESERVED_MARK;
+        mem[row.reserved_byte] = RESERVED_MARK;
+    }
     // After the reversal an image byte sits at the mirrored offset of its page.
-    const int uncounted = row.uncounted < 0 ? -1
-        : row.uncounted / BYTE_PAGE * BYTE_PAGE + BYTE_PAGE - 1 - row.uncounted % BYTE_PAGE;
+    const int reserved = row.reserved_byte <= 0 ? -1
+        : row.reserved_byte / BYTE_PAGE * BYTE_PAGE + BYTE_PAGE - 1 - row.reserved_byte % BYTE_PAGE;
     pagecount = 1;
-    for (int p = 0; p < row.pages_kept; ++p) {
+    for (int p = 0; p < row.pages_kept && p < BYTE_PAGES; ++p) {
         uint8_t *page = mem + p * BYTE_PAGE;
         std::reverse(page, page + BYTE_PAGE);
         if (p < 1 || p > row.pages_counted) continue;
         for (int k = 0; k < BYTE_PAGE; ++k)
-            if (page[k] != 0 && p * BYTE_PAGE + k != uncounted) {
+            if (page[k] != 0 && p * BYTE_PAGE + k != reserved) {
                 pagecount = p + 1;
                 break;
             }
     }
-    const int n = row.pages_kept * BYTE_PAGE;
+    const int n = std::min(row.pages_kept, BYTE_PAGES) * BYTE_PAGE;
     std::memcpy(memd, mem, n);
     return static_cast<int>(std::count_if(memd, memd + n, nonzero));
 }
@@ -81,22 +85,28 @@ int byte_block(const link_row_s &row, const uint8_t *mem, uint8_t *memd)
 
 int correctArray(const link_row_s &row, uint8_t *mem, uint8_t *memd)
 {
-    switch (row.prep) {
-    case prep_e::byte_pages: return byte_pages(row, mem, memd);
-    case prep_e::byte_block: return byte_block(row, mem, memd);
-    case prep_e::word_pages: break;
+    switch (row.image) {
+    case image_e::bytes: return byte_pages(row, mem, memd);
+    case image_e::block: return byte_block(row, mem, memd);
+    case image_e::words14: break;
     }
     return word_pages(row, mem, memd);
 }
 
-int program_send_bytes(const link_row_s &row)
+int program_length(const link_row_s &row)
 {
-    switch (row.prep) {
-    case prep_e::byte_pages: return pagecount * BYTE_PAGE;
-    case prep_e::byte_block: return row.block_bytes;
-    case prep_e::word_pages: break;
+    switch (row.image) {
+    case image_e::bytes: return pagecount * BYTE_PAGE;
+    case image_e::block: return row.block_bytes;
+    case image_e::words14: break;
     }
     return pagecount * PAGE + PAGE;
+}
+
+void correctTableArray(const link_row_s &row, uint8_t *memd)
+{
+    if (row.table_page < 0) return;
+    std::memmove(memd, memd + row.table_page * BYTE_PAGE, BYTE_PAGE);
 }
 
 void correctDataArray(const link_row_s &row, const uint8_t *mem2, uint8_t *memd)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Compile time and peak memory of large programs on moxletjasko: one that
-fills the chip's capacity, one of 10,000 lines, and 40,000 labels twice:
-names whose bytes add up to the same sum (all on one chain of the symbol
-table) and random names.
+"""Compile time and peak memory of large programs: one that fills the
+capacity of moxletjasko, of moxletsalvi and of moxletrusko, one of 10,000
+lines on moxletjasko, and 40,000 labels twice: names whose bytes add up to
+the same sum (all on one chain of the symbol table) and random names.
 Usage: scripts/bench.py [build/bin]"""
 import itertools
 import os
@@ -17,7 +17,7 @@ BIN = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin")
 RUNS = 20
 
 
-def measure(name, text):
+def measure(name, text, compiler="moxletjasko"):
     with tempfile.TemporaryDirectory() as tmp:
         with open(os.path.join(tmp, "prog.bas"), "w") as f:
             f.write(text)
@@ -26,7 +26,7 @@ def measure(name, text):
         for _ in range(RUNS):
             before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
             t = time.perf_counter()
-            p = subprocess.run([os.path.join(BIN, "moxletjasko"), "-s", "prog.bas"], cwd=tmp,
+            p = subprocess.run([os.path.join(BIN, compiler), "-s", "prog.bas"], cwd=tmp,
                                capture_output=True)
             dt = time.perf_counter() - t
             peak = max(peak, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, before)
@@ -39,6 +39,11 @@ def measure(name, text):
 # b0 = b0 + 1 is 21 bits: 778 of them fill 2048 bytes with the header and end.
 full = "b0 = b0 + 1\n" * 778
 measure("full JASKO program", full)
+# The extended chips hold 4096 bytes: from bit 23, 24-bit statements and the
+# 7-bit end fill the SALVI to bit 32766; the RUSKO's are 23 bits, and its
+# code steps over byte 2048, so 1423 of them end at bit 32767.
+measure("full SALVI program", "b0 = b0 + 1\n" * 1364, "moxletsalvi")
+measure("full RUSKO program", "b0 = b0 + 1\n" * 1423, "moxletrusko")
 # 10,000 lines: labels, symbols and comments that fit the chip.
 lines = []
 for i in range(10000):

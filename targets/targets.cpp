@@ -156,6 +156,8 @@ constexpr target_s tasking(const char *name,
     t.gosub_last = 255;
     t.gosub_full = "Only 255 gosub commands allowed!";
     t.skip_bit = -1;
+    t.table_last = 511;
+    t.table_counts = false;
     return t;
 }
 
@@ -213,6 +215,8 @@ constexpr target_s extended(const char *name,
     t.gosub_full = "Only 255 gosub commands allowed!";
     // The first generation never places code in byte 2048.
     t.skip_bit = t.is(belopart) ? -1 : 2048 * 8;
+    t.table_last = 255;
+    t.table_counts = true;
     return t;
 }
 

@@ -134,6 +134,11 @@ struct target_s {
     int ee_last;           // last data address
     classic_io_s io;       // serial, bus, memory and sound details
 
+    // Table memory: its last address, and whether table_used counts the
+    // start addresses and bytes stored (else it holds the highest address).
+    int table_last;
+    bool table_counts;
+
     // Predefined symbols of the deliverable, in table order.
     const std::vector<SYM_INIT> &(*sym_init)();
 

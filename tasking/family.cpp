@@ -6,14 +6,12 @@
 #include "tasking/engines.h"
 #include "tasking/family.h"
 #include "tasking/forms.h"
+#include "tasking/memory.h"
 
 const family_s family = {
     .name = "tasking",
 
-    .help_debug = "   -d           Leave port open for debug display (b0-13)\n"
-                  "   -dh          Leave port open for debug display (hex mode)\n"
-                  "   -e           Leave port open for debug display (b14-b27)\n"
-                  "   -eh          Leave port open for debug display (hex mode)\n",
+    .help_debug = help_debug_two_banks,
     .help_advanced = "   -g           Start the simulation mode program\n\n",
     .help_examples = "   FROSK chip on COM1 with TQD201 serial cable\n"
                      "      ./moxletfrosk -c/dev/ttyS0 test.bas\n"
@@ -39,6 +37,7 @@ const family_s family = {
     .store_end = tasking_store_end,
     .pointer_check = tasking_pointer_check,
     .swap_guard = tasking_swap_guard,
+    .table_check = tasking_table_check,
 
     .magic = FAMILY_MAGIC,
 };

@@ -1,7 +1,6 @@
-// Memory, data and table statements of the tasking family.
+// Memory and table access statements of the tasking family.
 //
-// eeprom and table fill the data and table images at compile time. The
-// access statements (read, write, peek, poke, peeksfr, pokesfr, readtable)
+// The access statements (read, write, peek, poke, peeksfr, pokesfr, readtable)
 // compile to one command per item at consecutive addresses; a variable
 // address is stepped by maths assignments between the commands and set
 // back once after the last. A word item is two byte accesses, low byte
@@ -20,80 +19,8 @@ enum { SUB_READTABLE = 14, TABLECOPY_REG = 117 };
 enum { OP_ADD = 3, OP_MUL = 4, OP_DIV = 7 };
 enum { NO_WRAP = ADDR_NO_WRAP };
 
-// ---------------------------------------------------------------- data memory
-
-static int next_ee2;   // next data address
-static int next_table; // next table address
-static NODEP data_kw;  // keyword of a data statement without a start address
-static bool data_start;
-
-// Where the program shares memory with the data image, the stream byte
-// that data address `addr` lives in; -1 where it never does.
-static long shared_stream_byte(int addr)
-{
-    if (tgt->layout == layout_t::reversed256) return 255 - addr;
-    if (tgt->layout == layout_t::word14 && tgt->mirror == mirror_t::lower) return 2047 - addr;
-    return -1; // JASKO mirrors into the upper half, which data never uses
-}
-
-// The program has written (or skipped) bits of the byte, zero bits included.
-static bool program_reached(int addr)
-{
-    const long B = shared_stream_byte(addr);
-    if (B < 0 || B > tgt->mem_limit) return false;
-    return next > 8 * B;
-}
-
-static void ee_store(NODEP at, uint32_t value)
-{
-    if (next_ee2 > 255) nerr(at, "Invalid EEPROM location!");
-    if (MEM2[next_ee2] != 0 || program_reached(next_ee2)) nerr(at, "EEPROM location already used!");
-    MEM2[next_ee2] = static_cast<uint8_t>(value & 0xFF);
-    data_used[next_ee2] = 1;
-    ++next_ee2;
-}
-
-void eeprom_begin(NODEP kw, NODEP paren)
-{
-    free_node(paren);
-    data_kw = kw;
-    data_start = false;
-}
-
-void eeprom_start(NODEP kw, NODEP start, NODEP comma, NODEP paren)
-{
-    free_node(comma);
-    free_node(paren);
-    if (start->n_val.l > 255) nerr(start, "Valid eeprom start address is 0-255");
-    if (if_idx > 0) nerr(kw, "EEPROM cannot be used within If blocks");
-    next_ee2 = static_cast<int>(start->n_val.l);
-    free_node(start);
-    free_node(kw);
-    data_kw = nullptr;
-    data_start = true;
-}
-
-void eeprom_item(NODEP item)
-{
-    if (item->n_tok == T_STRING) {
-        for (const char *p = string_text(item); *p; ++p) ee_store(item, static_cast<unsigned char>(*p));
-    } else {
-        ee_store(item, item->n_val.l);
-    }
-    free_node(item);
-}
-
-void eeprom_end(NODEP paren)
-{
-    free_node(paren);
-    if (!data_start) {
-        if (if_idx > 0) nerr(data_kw, "EEPROM cannot be used within If blocks");
-        free_node(data_kw);
-        data_kw = nullptr;
-    }
-}
-
 // ---------------------------------------------------------------- table memory
+// (the eeprom and table statements themselves are core/data.cpp)
 
 static bool table_chip()
 {
@@ -110,58 +37,10 @@ static void table_note(NODEP kw, const char *what)
     ++usejaskoplus;
 }
 
-static void table_store(NODEP at, uint32_t value, bool from_string)
+void tasking_table_check(NODEP kw)
 {
-    if (next_table > 511) nerr(at, "Invalid table location!");
-    if (MEMT[next_table] != 0)
-        nerr(at, from_string ? "table location already used!" : "Table location already used!");
-    MEMT[next_table] = static_cast<uint8_t>(value & 0xFF);
-    ++next_table;
-    table_used = std::max(table_used, next_table);
-}
-
-void table_begin(NODEP kw, NODEP paren)
-{
-    free_node(paren);
-    data_kw = kw;
-    data_start = false;
-}
-
-void table_start(NODEP kw, NODEP start, NODEP comma, NODEP paren)
-{
-    free_node(comma);
-    free_node(paren);
     if (!table_chip()) yyerror("'table' command not supported by this chip!");
     table_note(kw, "table");
-    if (if_idx > 0) nerr(kw, "TABLE cannot be used within If blocks");
-    if (start->n_val.l > 511) nerr(start, "Valid table start address is 0-511");
-    next_table = static_cast<int>(start->n_val.l);
-    table_used = std::max(table_used, next_table);
-    free_node(start);
-    free_node(kw);
-    data_kw = nullptr;
-    data_start = true;
-}
-
-void table_item(NODEP item)
-{
-    if (item->n_tok == T_STRING) {
-        for (const char *p = string_text(item); *p; ++p) table_store(item, static_cast<unsigned char>(*p), true);
-    } else {
-        table_store(item, item->n_val.l, false);
-    }
-    free_node(item);
-}
-
-void table_end(NODEP paren)
-{
-    free_node(paren);
-    if (data_start) return;
-    if (!table_chip()) yyerror("'table' command not supported by this chip!");
-    table_note(data_kw, "table");
-    if (if_idx > 0) nerr(data_kw, "TABLE cannot be used within If blocks");
-    free_node(data_kw);
-    data_kw = nullptr;
 }
 
 // ---------------------------------------------------------------- access statements

@@ -4,17 +4,11 @@
 
 #include "core/code.h"
 
-// eeprom (also "data"): the data image, filled at compile time.
-void eeprom_begin(NODEP kw, NODEP paren);
-void eeprom_start(NODEP kw, NODEP start, NODEP comma, NODEP paren);
-void eeprom_item(NODEP item);
-void eeprom_end(NODEP paren);
+// eeprom (also "data") and table: the shared data statements.
+#include "core/data.h"
 
-// table: the table image, filled at compile time.
-void table_begin(NODEP kw, NODEP paren);
-void table_start(NODEP kw, NODEP start, NODEP comma, NODEP paren);
-void table_item(NODEP item);
-void table_end(NODEP paren);
+// The table statement's refusal and firmware note (family.table_check).
+void tasking_table_check(NODEP kw);
 
 // Memory access statements. `word` is the "word" node of a word item, or
 // null; `item` is the destination (reads) or the value (writes).

@@ -42,7 +42,7 @@ const system_word_s tasking_system[] = {
     {57, "s_w4"}, {59, "s_w5"}, {61, "s_w6"}, {63, "time"},
 };
 
-const clash_map_s tasking_map = {tasking_words, tasking_system};
+const clash_map_s tasking_map = {tasking_words, tasking_system, {}};
 
 } // namespace
 

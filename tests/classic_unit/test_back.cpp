@@ -274,13 +274,22 @@ TEST_F(ClassicPins, InputBitVariablesAreRefusedByTheirDigit)
     for (const char *d : {"moxleteppil", "moxletalba", "moxletkorva_1"}) {
         fresh(d);
         for (int code : {0, 4, 7}) {
-            NODEP np = new_node(T_VAR);
+            // a defined variable whose code is the input bit's (the
+            // chips predefine different pin names)
+            NODEP np = sym_scan_quiet("b0", T_VAR);
             np->n_val.l = uint32_t(code);
             const std::string msg = "This command requires '" + std::to_string(code) +
                                     "' not the variable 'pin" + std::to_string(code) + "'!";
             EXPECT_EXIT(emit_convar_pin(np), testing::ExitedWithCode(1), literal(msg)) << d;
         }
     }
+}
+
+TEST_F(ClassicPins, UndefinedVariableStopsFirst)
+{
+    fresh("moxleteppil");
+    NODEP np = sym_scan_quiet("nowhere", T_VAR);
+    EXPECT_EXIT(emit_convar_pin(np), testing::ExitedWithCode(1), "Unknown symbol - nowhere");
 }
 
 TEST_F(ClassicPins, OtherVariablesAreWrittenInSixBits)

@@ -26,10 +26,11 @@ import moxlet_targets  # noqa: E402
 
 BIN = os.path.abspath(sys.argv[1])
 TABLE = moxlet_targets.load(BIN)
-# The first built compiler of each image layout; the timings use the first.
+# The first built compiler of each family and image layout (each family
+# reads with a scanner of its own); the timings use the first.
 FIRST_OF_LAYOUT = {}
 for name in moxlet_targets.built(TABLE):
-    FIRST_OF_LAYOUT.setdefault(TABLE[name]["layout"], name)
+    FIRST_OF_LAYOUT.setdefault((TABLE[name]["family"], TABLE[name]["layout"]), name)
 COMPILERS = list(FIRST_OF_LAYOUT.values())
 
 # (name, source, exit code, text the console must hold)

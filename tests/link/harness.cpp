@@ -5,13 +5,14 @@
 // be downloaded. The core's reporters are replaced by minimal copies.
 //
 //   link_harness DELIVERABLE [-cDEV] [-f] [-g] [-p] [-d|-dh|-e|-eh|-t|-th|-ti]
-//                [--obj FILE] [--eee FILE] [--next N] [--task N]
-//                [--jaskoplus N] [--no-data] [--report FILE]
+//                [--obj FILE] [--eee FILE] [--next N] [--task N] [--slot N]
+//                [--jaskoplus N] [--no-data] [--no-table] [--report FILE]
 //   link_harness DELIVERABLE --link-row
 //       prints what the simulated chip must be to serve this deliverable,
-//       from its link row: "FIRMWARE PAGECOUNT DEBUG_BAUD" (a firmware
-//       byte of its newest accepted range in hex, 1 when the handshake
-//       sends the page count byte, the debug display's speed or 0).
+//       from its link row: "FIRMWARE PAGECOUNT DEBUG_BAUD FRAME" (a
+//       firmware byte of its newest accepted range in hex, 1 when the
+//       handshake sends the page count byte, the debug display's speed or
+//       0, the bytes of a debug frame after its "Z").
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -28,7 +29,7 @@
 uint8_t MEM[MEM_SIZE], MEMD[MEMD_SIZE], MEM2[MEM2_SIZE];
 long next = 0;
 char slot = 0, revision = 0;
-int disable_data = 0, report_pass = 0, usejaskoplus = 0;
+int disable_data = 0, disable_table = 0, report_pass = 0, usejaskoplus = 0;
 int syntax_only = 0, firmware_only = 0, use_terminal = 0, use_debug_high = 0;
 std::string device = "/dev/ttyUSB0";
 FILE *oferr = nullptr;
@@ -90,8 +91,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const link_row_s &row = *r;
-        std::printf("%02X %d %d\n", static_cast<unsigned>(row.accept[row.n_accept > 1 ? 1 : 0].lo),
-                    row.sends_pagecount ? 1 : 0, row.debug_baud);
+        std::printf("%02X %d %d %d\n", static_cast<unsigned>(row.accept[row.n_accept > 1 ? 1 : 0].lo),
+                    row.sends_pagecount ? 1 : 0, row.debug_baud, row.frame_len);
         return 0;
     }
     std::string report;
@@ -113,9 +114,11 @@ int main(int argc, char **argv)
         else if (a == "--obj") load(value(), MEM, 4096);
         else if (a == "--eee") load(value(), MEM2, 512);
         else if (a == "--next") next = std::atol(value());
+        else if (a == "--slot") slot = static_cast<char>(std::atoi(value()));
         else if (a == "--task") revision = static_cast<char>(std::atoi(value()));
         else if (a == "--jaskoplus") usejaskoplus = std::atoi(value());
         else if (a == "--no-data") disable_data = 1;
+        else if (a == "--no-table") disable_table = disable_data = 1;
         else if (a == "--report") report = value();
         else { std::fprintf(stderr, "harness: unknown %s\n", a.c_str()); return 2; }
     }

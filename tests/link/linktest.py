@@ -20,12 +20,19 @@ TABLE = moxlet_targets.load(BIN)
 READY = 0xF0
 # What the link of each deliverable does; the tests that go over every chip
 # take the built deliverables from the build's table and look them up here.
-CHIPS = {  # deliverable: (a firmware byte it accepts, chip name, page count byte)
+# The third field is how the download goes: True a page count byte, False
+# none (DUNMO); the extended deliverables name their simulated-chip row
+# (256-byte pages, a table page, the slot byte in the second generation).
+CHIPS = {  # deliverable: (a firmware byte it accepts, chip name, download)
     "moxletjasko": (0xDA, "MOXLET-JASKO+", True),
     "moxletfrosk": (0x6A, "MOXLET-FROSK", True),
     "moxletmirro": (0x8B, "MOXLET-MIRRO", True),
     "moxletcallo": (0x4F, "MOXLET-CALLO", True),
     "moxletdunmo": (0x1C, "MOXLET-DUNMO", False),
+    "moxletsalvi": (0xB3, "MOXLET-SALVI (VESKA)", "moxletsalvi"),
+    "moxletnolst": (0xC2, "MOXLET-NOLST", "moxletnolst"),
+    "moxletrusko": (0xA4, "MOXLET-RUSKO (URSEL)", "moxletrusko"),
+    "moxletrusko_0": (0xA0, "MOXLET-RUSKO (URSEL)", "moxletrusko_0"),
     "moxleteppil": (0x9A, "MOXLET-EPPIL", False),
     "moxletquent": (0x74, "MOXLET-QUENT", True),
     "moxletquent_1": (0x70, "MOXLET-QUENT", True),
@@ -40,6 +47,8 @@ CHIPS = {  # deliverable: (a firmware byte it accepts, chip name, page count byt
     "moxletgaldo": (0x20, "MOXLET-GALDO", False),
     "moxletbrenn": (0x99, "MOXLET-BRENN", False),
 }
+SECOND_GENERATION = ("moxletsalvi", "moxletnolst")
+RESERVED_MARK = 0x82  # what the first generation sends for image bytes 0 and 2048
 
 # The classic chips: (accepted firmware lo, hi, program bytes sent (0:
 # pages of 256), chip takes image byte 0 first, data bytes sent).
@@ -198,3 +207,32 @@ def highest_page(obj, last_counted):
         if any(obj[512 * p:512 * p + 512]):
             top = p
     return top
+
+
+def byte_image_as_sent(obj, second):
+    """An extended image as the chip holds it: the first generation's own
+    bytes 0 and 2048 marked."""
+    img = bytearray(obj)
+    if not second:
+        img[0] = img[2048] = RESERVED_MARK
+    return img
+
+
+def byte_pages(img, count):
+    """The program pages of an extended image as the chip receives them:
+    the highest first, each in ascending byte order."""
+    sent = []
+    for p in range(count - 1, -1, -1):
+        sent += list(img[256 * p:256 * p + 256])
+    return sent
+
+
+def byte_page_count(img, second):
+    """Pages 0 up to the last of pages 1-14 with program bytes (the reserved
+    byte's mark is none)."""
+    count = 1
+    for p in range(1, 15):
+        page = [b for i, b in enumerate(img[256 * p:256 * p + 256]) if second or 256 * p + i != 2048]
+        if any(page):
+            count = p + 1
+    return count

@@ -8,7 +8,8 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import BIN, CLASSIC, built_chips, classic_send, expected_program, highest_page, run  # noqa: E402
+from linktest import (BIN, CLASSIC, SECOND_GENERATION, built_chips, byte_image_as_sent,  # noqa: E402
+                      byte_page_count, byte_pages, classic_send, expected_program, highest_page, run)
 
 PROGRAM = "b0 = 5\nb1 = 200\nstart:\nw3 = 1234\nb2 = b0\n"
 
@@ -42,9 +43,15 @@ class CompileAndDownload(unittest.TestCase):
         for chip, link in built_chips():
             with self.subTest(chip=chip):
                 self.assertIsNotNone(link, "no link expectations")
-                firm, name, has_pages = link
+                firm, name, download = link
                 src = Source()
-                sim = ["--firmware", "%02X" % firm, "--chip", chip]
+                sim = ["--firmware", "%02X" % firm]
+                if chip in CLASSIC:
+                    sim += ["--chip", chip]
+                elif isinstance(download, str):
+                    sim += ["--chip", download]
+                elif not download:
+                    sim += ["--no-pagecount"]
                 r = run(compiler(chip, "-o", "-c{port}", src.path), sim)
                 self.assertEqual(r.code, 0, r.err)
                 obj = src.read(".obj")
@@ -57,7 +64,19 @@ class CompileAndDownload(unittest.TestCase):
                     self.assertEqual(r.rx(role="prog"), prog)
                     self.assertEqual(r.rx(role="data"), sent_data)
                     self.assertEqual("\nDownloading data.\n" in r.out, data > 0)
-                elif has_pages:
+                elif isinstance(download, str):
+                    eee = src.read(".eee")
+                    second = chip in SECOND_GENERATION
+                    img = byte_image_as_sent(obj, second)
+                    count = byte_page_count(img, second)
+                    self.assertEqual(r.rx(role="cmd") + r.rx(role="slot") + r.rx(role="pages"),
+                                     [0xAA] + ([0] if second else []) + [count])
+                    self.assertEqual(r.rx(role="prog"), byte_pages(img, count))
+                    self.assertEqual(r.rx(role="table"), list(img[3840:4096]))
+                    self.assertEqual(r.rx(role="data"), list(eee[:256]))
+                    self.assertIn("\nDownloading program/table.\n", r.out)
+                    self.assertIn("\nDownloading data.\n", r.out)
+                elif download:
                     eee = src.read(".eee")
                     pages = highest_page(obj, 7 if chip != "moxletcallo" else 3)
                     self.assertEqual(r.rx(role="cmd") + r.rx(role="pages"), [0xAA, pages])
@@ -108,13 +127,14 @@ class FirmwareQuery(unittest.TestCase):
         for chip, link in built_chips():
             with self.subTest(chip=chip):
                 self.assertIsNotNone(link, "no link expectations")
-                firm, name, _ = link
+                firm, name, download = link
                 r = run(compiler(chip, "-f", "-c{port}", Source().path), ["--firmware", "%02X" % firm])
                 self.assertEqual(r.code, 0, r.err)
                 self.assertNotIn("Compiled successfully.", r.out)
                 line = "\nFirmware %s v%X.%X\n" if chip in CLASSIC else "\nPASS - firmware %s v%X.%X\n"
                 self.assertTrue(r.out.endswith(line % (name, firm >> 4, firm & 15)), r.out)
-                self.assertEqual(r.rx(), [])
+                # the extended chips are asked with "d"; the others get nothing
+                self.assertEqual(r.rx(), [ord("d")] if isinstance(download, str) else [])
 
     def test_query_with_pass_switch_reports_only_the_firmware(self):
         src = Source()

@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from linktest import BIN, CHIPS, run  # noqa: E402
+from linktest import BIN, CHIPS, TABLE, run  # noqa: E402
 
 SOURCE = "b0 = 1\n"
 NOBODY = 65534
@@ -95,6 +95,11 @@ class SideFiles(unittest.TestCase):
                 with self.subTest(chip=chip, switch=switch, ext=ext), tempfile.TemporaryDirectory() as d:
                     os.mkdir(os.path.join(d, "prog" + ext))
                     p = compile_in(d, "-s", switch, deliverable=chip)
+                    if ext == ".eee" and chip in TABLE and TABLE[chip]["eee_bytes"] == 0:
+                        # a chip without a data memory writes no data file
+                        self.assertEqual(p.returncode, 0, p.stderr)
+                        self.assertTrue(os.path.isdir(os.path.join(d, "prog.eee")))
+                        continue
                     self.assertEqual(p.returncode, 1)
                     # reported at line 1, column 0, under the first line
                     self.assertTrue(p.stderr.decode().endswith(

@@ -46,6 +46,8 @@ CASES = [
     ("string of 254", b'lookup b0, ("' + b"a" * 254 + b'"), b1\n', 0, "Compiled successfully."),
     ("long lookup list of words", b"lookup b0, (" + b", ".join(b"%d" % (i * 7) for i in range(1200)) + b"), b1\n",
         1, "Memory full - "),
+    ("longer lookup list of words", b"lookup b0, (" + b", ".join(b"%d" % (i * 7) for i in range(2400)) + b"), b1\n",
+        1, "Memory full - "),
     ("string of 255", b'lookup b0, ("' + b"a" * 255 + b'"), b1\n', 1, "String constant too long!"),
     ("many escaped quotes", b'lookup b0, ("a\\"b\\"c\\"d\\""), b1\n', 0, "Compiled successfully."),
     ("string to the end of file", b'lookup b0, ("abc', 1, "Missing speech mark"),
@@ -93,6 +95,8 @@ with tempfile.TemporaryDirectory() as tmp:
                 want_exit, want_text = 1, "Memory full - "  # 381 bytes do not fit
             if name == "long lookup list" and TABLE[d]["capacity"] < 256:
                 want_exit, want_text = 1, "Memory full - "  # about 190 bytes do not fit
+            if name == "long lookup list of words" and TABLE[d]["capacity"] >= 4096:
+                want_exit, want_text = 0, "Compiled successfully."  # about 2800 bytes fit
             if want_exit is not None and p.returncode != want_exit:
                 problems.append(f"exit {p.returncode}, expected {want_exit}")
             if p.returncode == 1 and "Error: " not in out:

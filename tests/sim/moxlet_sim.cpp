@@ -10,8 +10,8 @@
 // when the standard input closes (or on SIGTERM, or on a hang-up).
 //
 //   --firmware HEX       firmware byte (default 0xDA)
-//   --chip NAME          what the chip expects of a download, by deliverable
-//                        (default: a tasking chip with 512-byte pages)
+//   --chip NAME          the deliverable whose download the chip expects
+//                        (its row below; default: a tasking chip)
 //   --no-pagecount       the chip expects no page count byte (DUNMO)
 //   --downloads N        sessions that answer break (default 1); later
 //                        sessions are display sessions
@@ -46,44 +46,49 @@
 
 namespace {
 
-// What a chip takes after the command byte: a page count byte and pages
-// (page_bytes each, extra_pages more than the byte says) or a fixed
-// program, then data_bytes of data memory and the closing byte.
+// What a chip expects after the command byte of a download.
 struct chip_row_s {
     const char *name;
-    bool pagecount;
-    int page_bytes, extra_pages;
-    int program_bytes;
-    int data_bytes;
+    bool slot_byte;      // a slot byte before the page count
+    bool pagecount;      // a page count byte
+    int page_bytes;      // program bytes per page
+    bool count_is_pages; // the page count is the number of pages, not the highest page
+    bool table_page;     // a 256-byte table page after the program
+    int data_bytes;      // data bytes after it (then the closing byte)
 };
 
+// Without a page count byte the program is one page of page_bytes.
 // clang-format off
 const chip_row_s chip_rows[] = {
-    {"tasking",       true,  512, 1, 0,   256},
-    {"moxletjasko",   true,  512, 1, 0,   256},
-    {"moxletfrosk",   true,  512, 1, 0,   256},
-    {"moxletmirro",   true,  512, 1, 0,   256},
-    {"moxletcallo",   true,  512, 1, 0,   256},
-    {"moxletdunmo",   false, 0,   0, 256, 0},
-    {"moxleteppil",   false, 0,   0, 256, 0},
-    {"moxletpravi",   false, 0,   0, 256, 64},
-    {"moxlethesta",   false, 0,   0, 256, 256},
-    {"moxletlunde",   false, 0,   0, 256, 0},
-    {"moxletoskel",   false, 0,   0, 256, 64},
-    {"moxletillor",   false, 0,   0, 256, 0},
-    {"moxletalba",    false, 0,   0, 128, 0},
-    {"moxletgaldo",   false, 0,   0, 128, 0},
-    {"moxletbrenn",   false, 0,   0, 256, 0},
-    {"moxletquent",   true,  256, 0, 0,   128},
-    {"moxletquent_1", true,  256, 0, 0,   128},
-    {"moxletkorva",   true,  256, 0, 0,   256},
-    {"moxletkorva_1", true,  256, 0, 0,   256},
+    {"tasking",       false, true,  512, false, false, 256},
+    {"moxletjasko",   false, true,  512, false, false, 256},
+    {"moxletfrosk",   false, true,  512, false, false, 256},
+    {"moxletmirro",   false, true,  512, false, false, 256},
+    {"moxletcallo",   false, true,  512, false, false, 256},
+    {"moxletdunmo",   false, false, 256, false, false, 0},
+    {"moxletsalvi",   true,  true,  256, true,  true,  256},
+    {"moxletnolst",   true,  true,  256, true,  true,  256},
+    {"moxletrusko",   false, true,  256, true,  true,  256},
+    {"moxletrusko_0", false, true,  256, true,  true,  256},
+    {"moxleteppil",   false, false, 256, false, false, 0},
+    {"moxletpravi",   false, false, 256, false, false, 64},
+    {"moxlethesta",   false, false, 256, false, false, 256},
+    {"moxletlunde",   false, false, 256, false, false, 0},
+    {"moxletoskel",   false, false, 256, false, false, 64},
+    {"moxletillor",   false, false, 256, false, false, 0},
+    {"moxletalba",    false, false, 128, false, false, 0},
+    {"moxletgaldo",   false, false, 128, false, false, 0},
+    {"moxletbrenn",   false, false, 256, false, false, 0},
+    {"moxletquent",   false, true,  256, true,  false, 128},
+    {"moxletquent_1", false, true,  256, true,  false, 128},
+    {"moxletkorva",   false, true,  256, true,  false, 256},
+    {"moxletkorva_1", false, true,  256, true,  false, 256},
 };
 // clang-format on
 
 struct options_s {
+    const chip_row_s *row = &chip_rows[0];
     int firmware = 0xDA;
-    chip_row_s chip = chip_rows[0];
     int downloads = 1;
     bool silent = false;
     int noise = 0;
@@ -173,36 +178,48 @@ void write_log()
 // The chip's reading of the bytes of one download session.
 struct chip_s {
     int received = 0;   // bytes since the answer
-    long transfer = 0;  // echoed bytes so far (program and data)
+    long transfer = 0;  // echoed bytes so far (program, table and data)
     int command = -1;
+    bool slot_in = false;
     int prog_len = -1;  // known once the command (and page count) is in
-    int prog = 0, data = 0;
+    int prog = 0, table = 0, data = 0;
     bool closed_byte = false;
 
     std::string role_of(uint8_t byte, int &index)
     {
+        const chip_row_s &row = *opt.row;
+        index = 0;
         if (command < 0) {
             command = byte;
-            index = 0;
-            if (byte == proto::CMD_DOWNLOAD && !opt.chip.pagecount) prog_len = opt.chip.program_bytes;
+            if (byte == proto::CMD_DOWNLOAD && !row.pagecount) prog_len = row.page_bytes;
             return "cmd";
         }
-        if (command == proto::CMD_DOWNLOAD && prog_len < 0) {
-            prog_len = (byte + opt.chip.extra_pages) * opt.chip.page_bytes;
-            index = 0;
+        if (command != proto::CMD_DOWNLOAD) {
+            index = received;
+            return "extra";
+        }
+        if (row.slot_byte && !slot_in) {
+            slot_in = true;
+            return "slot";
+        }
+        if (prog_len < 0) {
+            prog_len = row.count_is_pages ? byte * row.page_bytes : byte * row.page_bytes + row.page_bytes;
             return "pages";
         }
-        if (command == proto::CMD_DOWNLOAD && prog < prog_len) {
+        if (prog < prog_len) {
             index = prog++;
             return "prog";
         }
-        if (command == proto::CMD_DOWNLOAD && data < opt.chip.data_bytes && !closed_byte) {
+        if (row.table_page && table < 256 && !closed_byte) {
+            index = table++;
+            return "table";
+        }
+        if (data < row.data_bytes && !closed_byte) {
             index = data++;
             return "data";
         }
-        if (command == proto::CMD_DOWNLOAD && !closed_byte) {
+        if (!closed_byte) {
             closed_byte = true;
-            index = 0;
             return "close";
         }
         index = received;
@@ -215,7 +232,7 @@ void handle_download_byte(session_s &ss, chip_s &chip, uint8_t byte)
     int index = 0;
     std::string role = chip.role_of(byte, index);
     // A chip without data memory takes the closing byte after the program.
-    if (role == "prog" || role == "data") {
+    if (role == "prog" || role == "table" || role == "data") {
         long k = chip.transfer++;
         ss.rx.push_back({role, index, byte});
         if (k == opt.hangup_at) {
@@ -230,14 +247,6 @@ void handle_download_byte(session_s &ss, chip_s &chip, uint8_t byte)
         return;
     }
     ss.rx.push_back({role, index, byte});
-}
-
-chip_row_s chip_of(const std::string &name)
-{
-    for (const chip_row_s &r : chip_rows)
-        if (name == r.name) return r;
-    std::fprintf(stderr, "sim: unknown chip %s\n", name.c_str());
-    std::exit(2);
 }
 
 std::vector<uint8_t> parse_bytes(const char *text)
@@ -255,6 +264,13 @@ std::vector<uint8_t> parse_bytes(const char *text)
     return out;
 }
 
+const chip_row_s *row_named(const std::string &name)
+{
+    for (const chip_row_s &r : chip_rows)
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
 void parse(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -264,8 +280,12 @@ void parse(int argc, char **argv)
             return argv[++i];
         };
         if (a == "--firmware") opt.firmware = std::strtol(value(), nullptr, 16);
-        else if (a == "--no-pagecount") opt.chip = chip_of("moxletdunmo");
-        else if (a == "--chip") opt.chip = chip_of(value());
+        else if (a == "--chip") {
+            const std::string name = value();
+            opt.row = row_named(name);
+            if (!opt.row) { std::fprintf(stderr, "sim: no chip row %s\n", name.c_str()); std::exit(2); }
+        }
+        else if (a == "--no-pagecount") opt.row = row_named("moxletdunmo");
         else if (a == "--downloads") opt.downloads = std::atoi(value());
         else if (a == "--silent") opt.silent = true;
         else if (a == "--noise") opt.noise = std::atoi(value());
