@@ -1,20 +1,16 @@
 // Infra-red, keyboard, i2c, one-wire and radio statements of the classic
 // family: each is a numbered firmware command followed by its operands.
-#include <string>
-
 #include "classic/back.h"
 #include "classic/classic.h"
+#include "classic/exchange.h"
 #include "classic/io.h"
 #include "core/operand.h"
 #include "core/tokpak.h"
 
-// "\n#FIRM <number> <what> " and the keyword's position, where the chip
-// has a note.
+// The chip's firmware note at the keyword, where it has one.
 static void chip_note(const char *number, const char *what, NODEP kw)
 {
-    if (!number) return;
-    const std::string text = std::string("\n#FIRM ") + number + " " + what + " ";
-    note_at(text.c_str(), kw->n_lineno, kw->n_col);
+    if (number) classic_note(number, what, kw->n_lineno, kw->n_col);
 }
 
 // ---------------------------------------------------------------- infra-red
@@ -24,7 +20,7 @@ void infrain(NODEP kw)
     need(tgt->sw.use_infra, "infrain");
     ass_line(kw);
     ass_text("\tinfrain");
-    escape(kw, tgt->numbers.infrain);
+    select_at(kw, tgt->numbers.infrain);
 }
 
 void infrain2(NODEP kw)
@@ -32,8 +28,8 @@ void infrain2(NODEP kw)
     need(tgt->sw.use_infra2, "infrain2");
     ass_line(kw);
     ass_text("\tinfrain2");
-    chip_note(tgt->io.infrain2_note, "infrain2", kw);
-    escape(kw, tgt->numbers.infrain2);
+    chip_note(tgt->io.infrain2_note, "infrain2 ", kw);
+    select_at(kw, tgt->numbers.infrain2);
 }
 
 void infraout(NODEP kw, NODEP d, NODEP comma, NODEP x)
@@ -45,7 +41,7 @@ void infraout(NODEP kw, NODEP d, NODEP comma, NODEP x)
     ass_convar(d);
     ass_text("\t");
     ass_convar(x);
-    escape(kw, tgt->numbers.infraout);
+    select_at(kw, tgt->numbers.infraout);
     emit_convar(d);
     emit_convar(x);
 }
@@ -57,7 +53,7 @@ void keyin(NODEP kw)
     need(tgt->sw.use_key, "keyin");
     ass_line(kw);
     ass_text("\tkeyin");
-    escape(kw, tgt->numbers.keyin);
+    select_at(kw, tgt->numbers.keyin);
 }
 
 void keyled(NODEP kw, NODEP x)
@@ -66,7 +62,7 @@ void keyled(NODEP kw, NODEP x)
     ass_line(kw);
     ass_text("\tkeyled\t");
     ass_convar(x);
-    escape(kw, tgt->numbers.keyled);
+    select_at(kw, tgt->numbers.keyled);
     emit_convar(x);
 }
 
@@ -82,15 +78,15 @@ void i2c_read_begin(NODEP kw, NODEP addr, NODEP paren)
         ass_line(kw);
         ass_text("\treadi2c\t");
         ass_convar(addr);
-        escape(kw, tgt->numbers.i2cread_at);
+        select_at(kw, tgt->numbers.i2cread_at);
         emit_convar(addr);
         return;
     }
     ass_line(kw);
     ass_text("\treadi2c_1\t");
     need(tgt->sw.use_i2c, "readi2c");
-    chip_note(tgt->io.i2c_note, "readi2c (no address)", kw);
-    escape(kw, tgt->numbers.i2cread);
+    chip_note(tgt->io.i2c_note, "readi2c (no address) ", kw);
+    select_at(kw, tgt->numbers.i2cread);
 }
 
 void i2c_write_begin(NODEP kw, NODEP addr, NODEP paren)
@@ -101,13 +97,13 @@ void i2c_write_begin(NODEP kw, NODEP addr, NODEP paren)
     if (addr) {
         ass_text("\twritei2c\t");
         ass_convar(addr);
-        escape(kw, tgt->numbers.i2cwrite_at);
+        select_at(kw, tgt->numbers.i2cwrite_at);
         emit_convar(addr);
         return;
     }
     ass_text("\twritei2c_1\t");
-    chip_note(tgt->io.i2c_note, "writei2c (no address)", kw);
-    escape(kw, tgt->numbers.i2cwrite);
+    chip_note(tgt->io.i2c_note, "writei2c (no address) ", kw);
+    select_at(kw, tgt->numbers.i2cwrite);
 }
 
 void i2cin_item(NODEP v, bool first)
@@ -137,7 +133,7 @@ void i2c_setup(NODEP kw, const char *word, NODEP s, NODEP f, NODEP m)
     ass_text("\t");
     ass_convar(m);
     ass_text("\t");
-    escape(kw, tgt->numbers.i2cslave);
+    select_at(kw, tgt->numbers.i2cslave);
     emit_convar(s);
     emit_convar(f);
     emit_convar(m);
@@ -156,7 +152,7 @@ void owclk(NODEP kw, bool read, NODEP p)
     ass_line(kw);
     ass_text(read ? "\treadowclk\t" : "\tresetowclk\t");
     ass_convar(p);
-    escape(kw, read ? tgt->numbers.readowclk : tgt->numbers.resetowclk);
+    select_at(kw, read ? tgt->numbers.readowclk : tgt->numbers.resetowclk);
     emit_convar(p);
 }
 
@@ -169,7 +165,7 @@ void readowsn(NODEP kw, NODEP p)
     ass_line(kw);
     ass_text("\treadowsn\t");
     ass_convar(p);
-    escape(kw, tgt->numbers.readowsn);
+    select_at(kw, tgt->numbers.readowsn);
     if (tgt->io.readowsn_adc) emit_convar_adcalba(p);
     else emit_convar(p);
 }

@@ -2,7 +2,7 @@
  *
  * A name after "debug" is always taken as its (dropped) variable. */
 %{
-#include "classic/io.h"
+#include "classic/exchange.h"
 %}
 
 %%

@@ -1,7 +1,7 @@
 /* Infra-red, keyboard, i2c, one-wire and radio statements. Actions call
  * classic/bus.cpp. */
 %{
-#include "classic/io.h"
+#include "classic/exchange.h"
 %}
 
 %%

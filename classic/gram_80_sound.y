@@ -1,6 +1,6 @@
 /* Sound statements. Actions call classic/sound.cpp. */
 %{
-#include "classic/io.h"
+#include "classic/exchange.h"
 %}
 
 %%

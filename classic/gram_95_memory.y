@@ -2,7 +2,7 @@
  * classic/data.cpp, the access statements classic/memory.cpp. */
 %{
 #include "classic/classic.h"
-#include "classic/io.h"
+#include "classic/exchange.h"
 %}
 
 %%

@@ -1,70 +1,64 @@
-// Serial, debug, bus, infra-red, keyboard, sound and memory access
-// statements of the classic family: the actions of their rules. Most are
-// numbered firmware commands (code 7, 1:1, word(N), N from the record);
-// a statement whose switch is off stops with its refusal.
+// Classic statements for interrupts, timing and power, pins, and analogue,
+// pwm and servo: the actions of their grammar rules. What differs between
+// the chips comes from the record: the switches, the numbers that select
+// statements (`tgt->numbers`), the pins some statements refuse and the
+// firmware notes.
 #pragma once
 
-#include "core/code.h"
+#include "classic/classic.h"
+#include "core/operand.h"
+#include "core/pinlist.h"
 
-// A numbered firmware command: code 7, 1:1, word(number). Frees kw.
-void escape(NODEP kw, int number);
-// A firmware note and its position, "line# %ld, col# %d" (line from 0).
-void note_at(const char *text, long line, int column);
+// A firmware note of the classic family: "\n#FIRM NN text", then the
+// position (the 0-based line) "line# %ld, col# %d".
+void classic_note(const char *number, const char *text, long line, int column);
+// Code 7, 1:1 word(n): the statement that n selects on this chip.
+void emit_select(long line, int n);
+// Code 3, 1:1 word(a): a write to the fixed location a; the value follows.
+void emit_location(long line, int a);
 
-// ---------------------------------------------------------------- serial and debug
+// ---------------------------------------------------------------- interrupts, timing, power
 
-void debug_stmt(NODEP kw);
-void serout_begin(NODEP kw, NODEP pin, NODEP mode);
-void serout_item(NODEP hash, NODEP item);
-void serout_end(NODEP paren);
-void sertxd_begin(NODEP kw);
-void sertxd_item(NODEP hash, NODEP item);
-void sertxd_end(NODEP paren);
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2);
-void serrxd_head(NODEP kw);
-void serin_plain();
-void serin_first_qualifier(NODEP paren, NODEP q);
-void serin_qualifier(NODEP q);
-void serin_qualifiers_end(NODEP paren);
-void serin_var(NODEP hash, NODEP var);
-void serin_end();
+enum setint_form { SETINT_PLAIN, SETINT_AND, SETINT_OR, SETINT_NOT };
+void setint_cmd(NODEP kw, setint_form form, NODEP value, NODEP comma, NODEP mask);
+void setint_off(NODEP kw, NODEP off);
+void nap_sleep(NODEP kw, NODEP value, bool nap);
+void setfreq_cmd(NODEP kw, NODEP value);
+void calibfreq_cmd(NODEP kw, NODEP minus, NODEP value);
+void bod_cmd(NODEP kw, bool enable);
+void connect_cmd(NODEP kw, bool disconnect);
 
-// ---------------------------------------------------------------- buses, infra-red, keyboard, radio
+// ---------------------------------------------------------------- pins
 
-void infrain(NODEP kw);
-void infrain2(NODEP kw);
-void infraout(NODEP kw, NODEP d, NODEP comma, NODEP x);
-void keyin(NODEP kw);
-void keyled(NODEP kw, NODEP x);
-// i2c reads and writes, with an address or null, when "(" has been read.
-void i2c_read_begin(NODEP kw, NODEP addr, NODEP paren);
-void i2c_write_begin(NODEP kw, NODEP addr, NODEP paren);
-void i2cin_item(NODEP v, bool first);
-// Items of the i2c output list (writei2c, tune).
-void i2c_item(NODEP item, bool first);
-void i2c_list_end(NODEP paren);
-// i2cslave s, f, m and hi2csetup i2cmaster, s, f, m (`word` names the
-// statement in its refusal).
-void i2c_setup(NODEP kw, const char *word, NODEP s, NODEP f, NODEP m);
-[[noreturn]] void i2c_slave_mode();
-void owclk(NODEP kw, bool read, NODEP p);
-void readowsn(NODEP kw, NODEP p);
-[[noreturn]] void rf_refused(bool in);
+enum pin_kind { PIN_HIGH, PIN_LOW, PIN_TOGGLE, PIN_INPUT, PIN_OUTPUT, PIN_REVERSE };
+// high, low, toggle, switch on and off, input, output, reverse: the first
+// pin of the list (sw: the "on"/"off" of switch, or null).
+void pin_first(NODEP kw, NODEP sw, NODEP pin, pin_kind kind);
+void pin_portb(NODEP kw, NODEP port, NODEP pin, bool high);
+void pin_portc(NODEP kw, NODEP port, NODEP pin, bool high);
+void pin_next(NODEP comma, NODEP pin);
+void motor(NODEP kw, NODEP side, motor_kind kind, bool side_b);
+void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP var, NODEP target, NODEP label);
+void count_cmd(NODEP kw, NODEP pin, NODEP period, NODEP var);
+void pulsin_cmd(NODEP kw, NODEP pin, NODEP state, NODEP var);
+void pulsout_cmd(NODEP kw, NODEP pin, NODEP time);
+void readoutputs_cmd(NODEP kw, NODEP var);
 
-// ---------------------------------------------------------------- sound
+// ---------------------------------------------------------------- analogue, pwm, servo
 
-void sound_begin(NODEP kw, NODEP pin, NODEP comma, NODEP paren);
-void sound_pair(NODEP note, NODEP comma, NODEP duration);
-void sound_end(NODEP paren);
-void tune_begin(NODEP kw, NODEP a, NODEP b, NODEP paren);
-void play(NODEP kw, NODEP a, NODEP comma, NODEP b);
-
-// ---------------------------------------------------------------- memory access
-
-enum mem_kind { MK_READ, MK_WRITE, MK_PEEK, MK_POKE, MK_READMEM, MK_WRITEMEM };
-// The first item; `word` is the "word" node of a word item, or null;
-// `item` is the destination (reads) or the value (writes).
-void mem_first(mem_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item);
-void mem_item(NODEP comma, NODEP word, NODEP item);
-// Closes a further item, and the statement: sets the address variable back.
-void mem_close();
+void readadc_cmd(NODEP kw, NODEP pin, NODEP var, bool ten);
+void calibadc_cmd(NODEP kw, NODEP var, bool ten);
+void servo_cmd(NODEP kw, NODEP pin, NODEP pulse);
+// servo pin, off and servopos pin, off.
+void servo_off(NODEP kw, NODEP pin, bool pos);
+void servopos_cmd(NODEP kw, NODEP pin, NODEP position);
+// Divider of pwmout and hpwm: none, pwmdiv4, pwmdiv16 (the location 18
+// value), pwmdiv64 (refused everywhere).
+enum pwm_div { DIV_NONE = 0, DIV_4 = 5, DIV_16 = 6, DIV_64 = 7 };
+NODEP divider_node(NODEP kw, pwm_div div);
+// period and duty null: "pwmout pin, off"; portc: the port C form.
+void pwmout_cmd(NODEP kw, NODEP div, NODEP pin, NODEP period, NODEP duty, bool portc);
+// ops null: "hpwm off".
+void hpwm_cmd(NODEP kw, NODEP div, NODEP *ops);
+void pwm_cmd(NODEP kw, NODEP pin, NODEP duty, NODEP cycles);
+void readtemp_cmd(NODEP kw, NODEP pin, NODEP var, bool twelve);

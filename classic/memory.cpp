@@ -5,6 +5,7 @@
 // position after their value field; on the chips with readmem a kind bit
 // follows it (0 read and write, 1 readmem and writemem).
 #include "classic/classic.h"
+#include "classic/exchange.h"
 #include "classic/io.h"
 
 #include "core/addrlist.h"
@@ -99,7 +100,7 @@ void mem_first(mem_kind k, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP 
     case MK_WRITEMEM: need(tgt->sw.use_rwmem, "Writemem"); break;
     case MK_READ:
         if (tgt->io.read_note)
-            note_at("\n#FIRM 3B read command not supported in firmware v3.A ", addr->n_lineno, addr->n_col);
+            classic_note("3B", "read command not supported in firmware v3.A ", addr->n_lineno, addr->n_col);
         break;
     case MK_WRITE: break;
     }

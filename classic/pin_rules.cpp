@@ -63,8 +63,17 @@ const pin_rule_s brenn_adc[] = {
 
 const pin_chip_s plain_chip = chip({}, {}, {}, {});
 const pin_chip_s eppil_chip = chip(eppil_exist, {}, {}, {});
-const pin_chip_s alba_chip = chip(alba_exist, alba_out, alba_in, alba_adc);
-const pin_chip_s brenn_chip = chip(alba_exist, alba_out, alba_in, brenn_adc);
+// The plain pin form tests nothing on the ALBA class: only the output,
+// input and analogue forms know the missing pins.
+constexpr pin_chip_s alba_class(pin_rules_t adc)
+{
+    pin_chip_s c = chip(alba_exist, alba_out, alba_in, adc);
+    c.use_exist[FORM_PIN] = false;
+    return c;
+}
+
+const pin_chip_s alba_chip = alba_class(alba_adc);
+const pin_chip_s brenn_chip = alba_class(brenn_adc);
 
 } // namespace
 

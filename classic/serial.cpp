@@ -1,26 +1,20 @@
 // Serial and debug statements of the classic family. The lists are the
 // core's; serin and serrxd have no time-out part. The chips of the oldest
 // firmware note what it cannot do (serial_notes).
-#include "classic/classic.h"
-#include "classic/io.h"
+#include "classic/exchange.h"
 
 #include "classic/back.h"
+#include "classic/io.h"
 #include "core/serial.h"
 #include "core/tokpak.h"
 
-enum { CODE_ESCAPE = 7, CODE_SEROUT = 19, CODE_SERIN = 20, CODE_DEBUG = 30 };
+enum { CODE_SEROUT = 19, CODE_SERIN = 20, CODE_DEBUG = 30 };
 
-void escape(NODEP kw, int number)
+void select_at(NODEP kw, int number)
 {
-    emit_cmd(kw, CODE_ESCAPE);
-    emit_bit(1);
-    emit_word(static_cast<uint32_t>(number));
-}
-
-void note_at(const char *text, long line, int column)
-{
-    firmware_text(text);
-    emit("line# %ld, col# %d", line, column);
+    const long line = kw->n_lineno;
+    free_node(kw);
+    emit_select(line, number);
 }
 
 // ---------------------------------------------------------------- debug
@@ -30,7 +24,7 @@ void debug_stmt(NODEP kw)
 {
     ass_line(kw);
     ass_text("\tdebug");
-    note_at("\n#FIRM 00 debug ", kw->n_lineno, kw->n_col);
+    classic_note("00", "debug ", kw->n_lineno, kw->n_col);
     emit_cmd(kw, CODE_DEBUG);
     emit_address(next + ADR_LEN());
 }
@@ -74,8 +68,10 @@ void serout_item(NODEP hash, NODEP item)
 void serout_end(NODEP paren)
 {
     ser_list_close(paren);
-    if (tgt->io.serial_notes && so.pin_not_0 && so.value_seen)
-        note_at("\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ", so.line, so.col);
+    if (tgt->io.serial_notes && so.pin_not_0 && so.value_seen) {
+        firmware_text("\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ");
+        emit("line# %ld, col# %d", so.line, so.col);
+    }
 }
 
 void sertxd_begin(NODEP kw)
@@ -84,11 +80,8 @@ void sertxd_begin(NODEP kw)
     ass_text("\tsertxd\t");
     ass_text("\t");
     need(tgt->sw.use_sertxd, "sertxd");
-    if (tgt->io.sertxd_note) {
-        const std::string text = std::string("\n#FIRM ") + tgt->io.sertxd_note + " sertxd ";
-        note_at(text.c_str(), kw->n_lineno, kw->n_col);
-    }
-    escape(kw, tgt->numbers.sertxd);
+    if (tgt->io.sertxd_note) classic_note(tgt->io.sertxd_note, "sertxd ", kw->n_lineno, kw->n_col);
+    select_at(kw, tgt->numbers.sertxd);
     ser_list_open();
 }
 
@@ -140,7 +133,7 @@ static void serin_fixed(bool qualifiers)
     ass_line(si.kw);
     if (si.serrxd) {
         ass_text("\tserrxd\t");
-        escape(si.kw, tgt->numbers.serrxd);
+        select_at(si.kw, tgt->numbers.serrxd);
     } else {
         ass_text("\tserin\t");
         ass_convar(si.pin);
@@ -149,7 +142,7 @@ static void serin_fixed(bool qualifiers)
         if (!qualifiers) ass_text("\t");
         const NODEP m = si.mode;
         if (tgt->io.serial_notes && m->n_tok == T_CONST && (m->n_val.l == 3 || m->n_val.l == 7))
-            note_at("\n#FIRM 9B 4800 not supported in v9.A - use 2400 at setfreq m8 ", m->n_lineno, m->n_col);
+            classic_note("9B", "4800 not supported in v9.A - use 2400 at setfreq m8 ", m->n_lineno, m->n_col);
         emit_cmd(si.kw, CODE_SERIN);
         emit_convar_pin(si.pin);
         emit_convar(si.mode);
@@ -192,5 +185,5 @@ void serin_end()
 {
     serin_vars_close();
     if (tgt->io.serial_notes && !si.serrxd && si.vars > 1)
-        note_at("\n#FIRM 9B v9.A only supports one serin variable ", si.line, si.col);
+        classic_note("9B", "v9.A only supports one serin variable ", si.line, si.col);
 }

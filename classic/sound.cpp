@@ -3,7 +3,7 @@
 // built-in tunes 2 and 3 out note by note as a tune command.
 #include "classic/back.h"
 #include "classic/classic.h"
-#include "classic/io.h"
+#include "classic/exchange.h"
 #include "core/sound.h"
 #include "core/tokpak.h"
 
@@ -45,7 +45,7 @@ void tune_begin(NODEP kw, NODEP a, NODEP b, NODEP paren)
     ass_text("\t");
     ass_convar(b);
     ass_text("\t");
-    escape(kw, tgt->numbers.tune);
+    select_at(kw, tgt->numbers.tune);
     emit_convar(a);
     emit_convar(b);
 }
@@ -61,14 +61,14 @@ void play(NODEP kw, NODEP a, NODEP comma, NODEP b)
     ass_convar(b);
     const bool builtin = tgt->io.play_builtin && b->n_tok == T_CONST && (b->n_val.l == 2 || b->n_val.l == 3);
     if (!builtin) {
-        escape(kw, tgt->numbers.play);
+        select_at(kw, tgt->numbers.play);
         emit_convar(a);
         emit_convar(b);
         return;
     }
     const builtin_tune_s &tune = builtin_tune(b->n_val.l);
     free_node(b);
-    escape(kw, tgt->numbers.tune);
+    select_at(kw, tgt->numbers.tune);
     emit_convar(a);
     emit_bit(1);
     emit_word(tune.parameter);

@@ -16,6 +16,7 @@ struct stmt_codes {
     int go_to, gosub, ret, next, if_cmd;
     int branch, branch_sub;
     int lookup, lookup_sub, lookdown, lookdown_sub;
+    int sfr, pause; // special-register access, pause
 };
 
 // Which statement stores into a destination, for store_begin.

@@ -29,6 +29,48 @@ void emit_var_of(const operand &x)
     else emit_bits(x.value, VAR_LEN());
 }
 
+NODEP tag_node(NODEP np, int tag)
+{
+    np->n_tok = static_cast<uint8_t>(tag);
+    return np;
+}
+
+void sfr_write(long line, const operand &r, const operand &x)
+{
+    emit_code(line, family.codes->sfr);
+    emit_cv(r);
+    emit_bit(1);
+    emit_cv(x);
+}
+
+void sfr_read(long line, const operand &r, const operand &v)
+{
+    emit_code(line, family.codes->sfr);
+    emit_cv(r);
+    emit_bit(0);
+    emit_var_of(v);
+}
+
+void pause_cmd(NODEP kw, NODEP value)
+{
+    ass_line(kw);
+    ass_text("\tpause\t");
+    ass_convar(value);
+    emit_cmd(kw, family.codes->pause);
+    emit_convar(value);
+}
+
+void wait_cmd(NODEP kw, NODEP seconds)
+{
+    ass_line(kw);
+    ass_text("\twait\t");
+    ass_convar(seconds);
+    if (seconds->n_val.l > 65) yyerror("Time must be less than 65");
+    seconds->n_val.l *= 1000;
+    emit_cmd(kw, family.codes->pause);
+    emit_convar(seconds);
+}
+
 void chain_begin(long line, const operand &d, const operand &y1)
 {
     chain_begin_self(line, d, OP_LOAD, y1);
@@ -52,6 +94,24 @@ void chain_step(int op, const operand &y)
 void chain_end()
 {
     emit_bit(0);
+}
+
+void duty_chains(long line, uint32_t mask, NODEP duty)
+{
+    enum { OP_MUL = 4, OP_DIV = 7, OP_AND = 9, OP_OR = 11 };
+    // The first use writes a variable's code without the emitter's checks.
+    const operand raw = duty->n_tok == T_CONST ? operand::k(duty->n_val.l) : operand::reg(duty->n_val.l);
+    chain_begin_self(line, operand::reg(H_W0), OP_AND, operand::k(mask));
+    chain_end();
+    chain_begin(line, operand::reg(H_W1), raw);
+    chain_step(OP_AND, operand::k(3));
+    chain_step(OP_MUL, operand::k(16));
+    chain_end();
+    chain_begin_self(line, operand::reg(H_W0), OP_OR, operand::reg(H_W1));
+    chain_end();
+    chain_begin(line, operand::reg(H_W1), operand::n(duty));
+    chain_step(OP_DIV, operand::k(4));
+    chain_end();
 }
 
 void emit_string_items(NODEP item, const char *word, bool sep, void (*after)())

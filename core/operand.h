@@ -25,6 +25,18 @@ void emit_cv(const operand &x);
 // var(x): a node through emit_var, a register code in VAR_LEN bits.
 void emit_var_of(const operand &x);
 
+// Gives a keyword's node a tag (a statement's form or port) in its n_tok.
+NODEP tag_node(NODEP np, int tag);
+
+// SFR write r, x: the family's register code, cv(r), 1:1, cv(x).
+void sfr_write(long line, const operand &r, const operand &x);
+// SFR read r, v: the family's register code, cv(r), 1:0, var(v).
+void sfr_read(long line, const operand &r, const operand &v);
+
+// pause value: code, cv(value); wait seconds: the pause of seconds x 1000.
+void pause_cmd(NODEP kw, NODEP value);
+void wait_cmd(NODEP kw, NODEP seconds);
+
 // Maths chain d = y1 op2 y2 ...: the maths code, cv(y1), var(d), op:1,
 // then per step 1:1, cv(y), op, then 1:0 (chain_end).
 void chain_begin(long line, const operand &d, const operand &y1);
@@ -33,6 +45,11 @@ void chain_begin(long line, const operand &d, const operand &y1);
 void chain_begin_self(long line, const operand &d, int op, const operand &y);
 void chain_step(int op, const operand &y);
 void chain_end();
+
+// The chains of a pwm duty change, between reading the control register
+// into h_w0 and writing h_w1 and h_w0 back: h_w0 = h_w0 AND mask,
+// h_w1 = duty AND 3 * 16, h_w0 = h_w0 OR h_w1, h_w1 = duty / 4. Frees duty.
+void duty_chains(long line, uint32_t mask, NODEP duty);
 
 // The characters of a string operand as constant list items, up to the
 // first zero byte: each on a simulation line of its own (`word`, then its

@@ -26,6 +26,7 @@ const stmt_codes extended_codes = {
     .go_to = 25, .gosub = 14, .ret = 27, .next = 23, .if_cmd = 24,
     .branch = 26, .branch_sub = 0,
     .lookup = 22, .lookup_sub = 0, .lookdown = 13, .lookdown_sub = 0,
+    .sfr = 28, .pause = 15,
 };
 
 // end and reset share code 63 and a bit: 0 end, 1 reset. The A.0

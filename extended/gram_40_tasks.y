@@ -1,75 +1,78 @@
-/* Tasks, interrupts, delays, timer, clock and power. Their productions are complete; the
- * statements stop in their first action until they are built
- * (extended/later.h). */
+/* Interrupts, delays, timer, clock, power, register access, the stack
+ * statements and run. Actions call extended/tasks.cpp; the chips that lack
+ * a statement refuse it there (extended/accept.cpp). */
+%{
+#include "extended/accept.h"
+#include "extended/tasks.h"
+%}
 %%
 cmd
-    : T_RUN cccvvv                      { not_built("run"); }
-    | T_RESUME cccvvv                   { not_built("resume"); }
-    | T_SUSPEND cccvvv                  { not_built("suspend"); }
-    | T_RESTART cccvvv                  { not_built("restart"); }
-    | T_SETINT T_OFF                    { not_built("setint"); }
+    : T_RUN cccvvv                      { run_cmd($1, $2); $$ = NULL; }
+    | T_RESUME cccvvv                   { accept_stmt("resume"); }
+    | T_SUSPEND cccvvv                  { accept_stmt("suspend"); }
+    | T_RESTART cccvvv                  { accept_stmt("restart"); }
+    | T_SETINT T_OFF                    { setint_off($1, $2); $$ = NULL; }
     | T_SETINT setint_kind cccvvv ',' cccvvv setint_port
-                                        { not_built("setint"); }
-    | T_SETINTFLAGS cccvvv ',' cccvvv   { not_built("setintflags"); }
-    | T_SETINTFLAGS T_OFF               { not_built("setintflags"); }
+                                        { setint_cmd($1, $2, $3, $4, $5, $6); $$ = NULL; }
+    | T_SETINTFLAGS cccvvv ',' cccvvv   { setintflags_cmd($1, NULL, $2, $3, $4); $$ = NULL; }
+    | T_SETINTFLAGS T_OFF               { setintflags_off($1, $2); $$ = NULL; }
     | T_SETINTFLAGS T_LOG_AND cccvvv ',' cccvvv
-                                        { not_built("setintflags"); }
+                                        { setintflags_cmd($1, tag_node($2, INT_AND), $3, $4, $5); $$ = NULL; }
     | T_SETINTFLAGS T_LOG_OR cccvvv ',' cccvvv
-                                        { not_built("setintflags"); }
+                                        { setintflags_cmd($1, tag_node($2, INT_OR), $3, $4, $5); $$ = NULL; }
     | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv
-                                        { not_built("setintflags"); }
-    | T_PAUSE cccvvv                    { not_built("pause"); }
-    | T_PAUSEU cccvvv                   { not_built("pauseus"); }
-    | T_WAIT T_CONST                    { not_built("wait"); }
-    | T_ENABLETIME                      { not_built("enabletime"); }
-    | T_DISABLETIME                     { not_built("disabletime"); }
-    | T_SETUPTIMER cccvvv               { not_built("settimer"); }
-    | T_SETUPTIMER T_COUNT cccvvv       { not_built("settimer"); }
-    | T_SETUPTIMER T_OFF                { not_built("settimer"); }
-    | T_SETFREQ cccvvv                  { not_built("setfreq"); }
-    | T_CALIBFREQ cccvvv                { not_built("calibfreq"); }
-    | T_CALIBFREQ '-' cccvvv            { not_built("calibfreq"); }
-    | T_NAP cccvvv                      { not_built("nap"); }
-    | T_SLEEP cccvvv                    { not_built("sleep"); }
-    | T_HIBERNATE cccvvv                { not_built("hibernate"); }
-    | T_DOZE cccvvv                     { not_built("doze"); }
-    | T_DISCONNECT                      { not_built("disconnect"); }
-    | T_RECONNECT                       { not_built("reconnect"); }
-    | T_DISABLEBOD                      { not_built("disablebod"); }
-    | T_ENABLEBOD                       { not_built("enablebod"); }
-    | T_PUSH push_list                  { not_built("_push"); }
-    | T_POP pop_list                    { not_built("_pop"); }
-    | T_PUSHVAR                         { not_built("_backup"); }
-    | T_PUSHVAR_CLR                     { not_built("_backup_clr"); }
-    | T_PUSHVAR_POP                     { not_built("_backup_pop"); }
-    | T_PUSHVAR_CLR_POP                 { not_built("_backup_clr_pop"); }
-    | T_POPVAR                          { not_built("_restore"); }
-    | T_BOOTI2C cccvvv                  { not_built("booti2c"); }
-    | T_READREVISION T_VAR              { not_built("readrevision"); }
-    | T_READFIRMWARE T_VAR              { not_built("readfirmware"); }
-    | T_READSILICON T_VAR               { not_built("readsilicon"); }
-    | T_TMR3SETUP cccvvv                { not_built("tmr3setup"); }
+                                        { setintflags_cmd($1, tag_node($2, INT_NOT), $3, $4, $5); $$ = NULL; }
+    | T_PAUSE cccvvv                    { pause_cmd($1, $2); $$ = NULL; }
+    | T_PAUSEU cccvvv                   { pauseus_cmd($1, $2); $$ = NULL; }
+    | T_WAIT T_CONST                    { wait_cmd($1, $2); $$ = NULL; }
+    | T_ENABLETIME                      { accept_stmt("enabletime"); }
+    | T_DISABLETIME                     { accept_stmt("disabletime"); }
+    | T_SETUPTIMER cccvvv               { settimer_cmd($1, $2, false); $$ = NULL; }
+    | T_SETUPTIMER T_COUNT cccvvv       { free_node($2); settimer_cmd($1, $3, true); $$ = NULL; }
+    | T_SETUPTIMER T_OFF                { free_node($2); settimer_cmd($1, NULL, false); $$ = NULL; }
+    | T_SETFREQ cccvvv                  { setfreq_cmd($1, $2); $$ = NULL; }
+    | T_CALIBFREQ cccvvv                { calibfreq_cmd($1, $2); $$ = NULL; }
+    | T_CALIBFREQ '-' cccvvv            { calibfreq_minus($1, $2, $3); $$ = NULL; }
+    | T_NAP cccvvv                      { power($1, $2, POWER_NAP); $$ = NULL; }
+    | T_SLEEP cccvvv                    { power($1, $2, POWER_SLEEP); $$ = NULL; }
+    | T_HIBERNATE cccvvv                { power($1, $2, POWER_HIBERNATE); $$ = NULL; }
+    | T_DOZE cccvvv                     { power($1, $2, POWER_DOZE); $$ = NULL; }
+    | T_DISCONNECT                      { system_command($1, SYS_DISCONNECT); $$ = NULL; }
+    | T_RECONNECT                       { system_command($1, SYS_RECONNECT); $$ = NULL; }
+    | T_DISABLEBOD                      { system_command($1, SYS_DISABLEBOD); $$ = NULL; }
+    | T_ENABLEBOD                       { system_command($1, SYS_ENABLEBOD); $$ = NULL; }
+    | T_PUSH                            { stack_begin($1, true); } push_list { stack_end(true); $$ = NULL; }
+    | T_POP                             { stack_begin($1, false); } pop_list { stack_end(false); $$ = NULL; }
+    | T_PUSHVAR                         { system_command($1, SYS_BACKUP); $$ = NULL; }
+    | T_PUSHVAR_CLR                     { system_command($1, SYS_BACKUP_CLR); $$ = NULL; }
+    | T_PUSHVAR_POP                     { system_command($1, SYS_BACKUP_POP); $$ = NULL; }
+    | T_PUSHVAR_CLR_POP                 { system_command($1, SYS_BACKUP_CLR_POP); $$ = NULL; }
+    | T_POPVAR                          { system_command($1, SYS_RESTORE); $$ = NULL; }
+    | T_BOOTI2C cccvvv                  { booti2c_cmd($1, $2); $$ = NULL; }
+    | T_READREVISION T_VAR              { reg_read_cmd($1, $2, READ_REVISION); $$ = NULL; }
+    | T_READFIRMWARE T_VAR              { reg_read_cmd($1, $2, READ_FIRMWARE); $$ = NULL; }
+    | T_READSILICON T_VAR               { reg_read_cmd($1, $2, READ_SILICON); $$ = NULL; }
+    | T_TMR3SETUP cccvvv                { tmr3setup_cmd($1, $2); $$ = NULL; }
     ;
 
 setint_kind
     : %empty                            { $$ = NULL; }
-    | T_LOG_AND                         { $$ = NULL; }
-    | T_LOG_OR                          { $$ = NULL; }
-    | T_NOT                             { $$ = NULL; }
+    | T_LOG_AND                         { $$ = tag_node($1, INT_AND); }
+    | T_LOG_OR                          { $$ = tag_node($1, INT_OR); }
+    | T_NOT                             { $$ = tag_node($1, INT_NOT); }
     ;
 
 setint_port
     : %empty                            { $$ = NULL; }
-    | ',' T_B                           { $$ = NULL; }
-    | ',' T_C                           { $$ = NULL; }
-    | ',' T_A                           { $$ = NULL; }
-    | ',' T_D                           { $$ = NULL; }
+    | ',' T_B                           { free_node($1); $$ = tag_node($2, INT_PORT_B); }
+    | ',' T_C                           { free_node($1); $$ = tag_node($2, INT_PORT_C); }
+    | ',' T_A                           { free_node($1); $$ = tag_node($2, INT_PORT_A); }
+    | ',' T_D                           { free_node($1); $$ = tag_node($2, INT_PORT_D); }
     ;
 
-/* The stack statements are refused; their lists only need to parse. */
 push_list
-    : push_item                         { $$ = NULL; }
-    | push_list ',' push_item           { $$ = NULL; }
+    : push_item                         { stack_item($1, true, true); $$ = NULL; }
+    | push_list ',' push_item           { free_node($2); stack_item($3, true, false); $$ = NULL; }
     ;
 
 push_item
@@ -78,6 +81,6 @@ push_item
     ;
 
 pop_list
-    : T_VAR                             { $$ = NULL; }
-    | pop_list ',' T_VAR                { $$ = NULL; }
+    : T_VAR                             { stack_item($1, false, true); $$ = NULL; }
+    | pop_list ',' T_VAR                { free_node($2); stack_item($3, false, false); $$ = NULL; }
     ;

@@ -224,21 +224,25 @@ constexpr target_s extended(const char *name,
 struct classic_form_s {
     bool readadc_flag, bit_read_note;
     int ee_last;
+    uint8_t pwmout_pins;
+    int temp_bad_pin;
+    const char *setint_absent, *setint_unusable;
+    classic_notes_s notes;
 };
 constexpr classic_form_s classic_forms[CLASSIC_COLUMNS] = {
-    /* EPPIL   */ {true, true, 255},
-    /* QUENT   */ {true, false, 127},
-    /* QUENT_1 */ {true, false, 127},
-    /* KORVA   */ {true, false, 255},
-    /* KORVA_1 */ {true, false, 255},
-    /* PRAVI   */ {false, false, 63},
-    /* HESTA   */ {false, false, 255},
-    /* LUNDE   */ {true, false, 255},
-    /* OSKEL   */ {false, false, 63},
-    /* ILLOR   */ {false, false, 255},
-    /* ALBA    */ {false, false, 127},
-    /* GALDO   */ {false, false, 127},
-    /* BRENN   */ {true, false, 255},
+    /* EPPIL   */ {true, true, 255, 1 << 2, 3, "765", "43", {"9F", "9F", nullptr, "9D", "9D", nullptr}},
+    /* QUENT   */ {true, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
+    /* QUENT_1 */ {true, false, 127, 1 << 1 | 1 << 2, -1, "", "", {}},
+    /* KORVA   */ {true, false, 255, 1 << 3, -1, "", "", {}},
+    /* KORVA_1 */ {true, false, 255, 1 << 3, -1, "", "", {}},
+    /* PRAVI   */ {false, false, 63, 0, -1, "", "", {nullptr, nullptr, nullptr, nullptr, "64", nullptr}},
+    /* HESTA   */ {false, false, 255, 0, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
+    /* LUNDE   */ {true, false, 255, 0, 6, "", "076", {"3C", "3C", nullptr, nullptr, nullptr, nullptr}},
+    /* OSKEL   */ {false, false, 63, 0, -1, "", "", {}},
+    /* ILLOR   */ {false, false, 255, 1 << 3, -1, "", "", {nullptr, nullptr, "54", nullptr, "54", nullptr}},
+    /* ALBA    */ {false, false, 127, 0, -1, "", "", {}},
+    /* GALDO   */ {false, false, 127, 0, -1, "", "", {}},
+    /* BRENN   */ {true, false, 255, 1 << 2, 3, "", "", {nullptr, nullptr, nullptr, nullptr, nullptr, "92"}},
 };
 
 // Serial, bus, memory and sound details, by column.
@@ -332,6 +336,11 @@ constexpr target_s classic(const char *name,
     t.bit_read_note = f.bit_read_note;
     t.ee_last = f.ee_last;
     t.io = classic_io[col];
+    t.pwmout_pins = f.pwmout_pins;
+    t.temp_bad_pin = f.temp_bad_pin;
+    t.setint_absent = f.setint_absent;
+    t.setint_unusable = f.setint_unusable;
+    t.notes = f.notes;
     t.TOK_LEN = 5;
     t.VAR_LEN = 6;
     t.ADR_LEN = t.sw.longadd ? 14 : 11;

@@ -48,6 +48,17 @@ struct switches_s {
         use_calibadc, use_inout, use_pwm, use_seroton;
 };
 
+// Firmware notes of the classic statements: the note's number, or null
+// where the chip's firmware needs none.
+struct classic_notes_s {
+    const char *button;       // every button
+    const char *count_period; // count with a variable period
+    const char *count;        // every count
+    const char *pulsout;      // pulsout on a constant pin 3 to 5
+    const char *readtemp12;   // every readtemp12
+    const char *bod;          // enablebod and disablebod
+};
+
 // How stream bit b lands in the program image.
 enum class layout_t : uint8_t {
     word14,      // 14-bit words in byte pairs (JASKO, FROSK, MIRRO, CALLO)
@@ -133,6 +144,13 @@ struct target_s {
     bool bit_read_note;    // reading a bit variable gets the firmware note
     int ee_last;           // last data address
     classic_io_s io;       // serial, bus, memory and sound details
+    uint8_t pwmout_pins;   // constant pins pwmout takes, as a bit mask
+    int temp_bad_pin;      // constant pin readtemp and readtemp12 refuse, -1: none
+    // Bits of a constant setint value that are refused, in test order, as
+    // digits: pins the chip lacks, then pins that cannot interrupt.
+    const char *setint_absent;
+    const char *setint_unusable;
+    classic_notes_s notes;
 
     // Table memory: its last address, and whether table_used counts the
     // start addresses and bytes stored (else it holds the highest address).

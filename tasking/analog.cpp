@@ -5,14 +5,16 @@
 
 #include <span>
 
+#include "core/pinlist.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
 namespace {
 
 enum {
-    CODE_LOW = 1, CODE_TOUCH = 2, CODE_ESC4 = 4, CODE_ADC = 7, CODE_PULSOUT = 8,
-    CODE_PULSIN = 9, CODE_READTEMP = 17, CODE_PWMOUT = 22, CODE_ESC26 = 26,
+    CODE_LOW = 1, CODE_TOUCH = 2, CODE_ESC4 = 4, CODE_ADC = 7,
+    CODE_READTEMP = 17, CODE_PWMOUT = 22, CODE_ESC26 = 26,
 };
 enum { SUB_PWM = 4, SUB_SERVO = 4 };
 enum { OP_SUB = 2, OP_ADD = 3, OP_MUL = 4, OP_DIV = 7, OP_AND = 9, OP_OR = 11, OP_MIN = 14, OP_MAX = 15 };
@@ -27,13 +29,6 @@ bool callo_like() { return tgt->is(moxletcallo); }
 bool frosk_or_mirro() { return tgt->is(moxletfrosk) || tgt->is(moxletmirro); }
 
 bool is_const(NODEP np) { return np->n_tok == T_CONST; }
-
-// A constant as 1:1 word(k), or a variable's code written without the
-// emitter's checks.
-operand raw(NODEP np)
-{
-    return is_const(np) ? operand::k(np->n_val.l) : operand::reg(np->n_val.l);
-}
 
 // ---------------------------------------------------------------- pins the one-wire commands refuse
 
@@ -330,17 +325,7 @@ NODEP divider_const(NODEP kw, int value)
 
 void pwmout(NODEP kw, NODEP pin, NODEP period, NODEP duty, int divider)
 {
-    ass_line(kw);
-    ass_text("\tpwmout\t");
-    ass_convar(pin);
-    if (period) {
-        ass_text("\t");
-        ass_convar(period);
-        ass_text("\t");
-        ass_convar(duty);
-    } else {
-        ass_text("\t0\t0");
-    }
+    pwmout_text(kw, pin, period, duty);
     emit_cmd(kw, CODE_PWMOUT);
     emit_convar_pin_pwmout(pin);
     if (period) {
@@ -371,17 +356,7 @@ void pwmduty(NODEP kw, NODEP pin, NODEP duty)
 
     sfr_read(kw->n_lineno, operand::k(set.con), operand::reg(H_W0));
     free_node(kw);
-    chain_begin_self(current_line, operand::reg(H_W0), OP_AND, operand::k(15));
-    chain_end();
-    chain_begin(current_line, operand::reg(H_W1), raw(duty));
-    chain_step(OP_AND, operand::k(3));
-    chain_step(OP_MUL, operand::k(16));
-    chain_end();
-    chain_begin_self(current_line, operand::reg(H_W0), OP_OR, operand::reg(H_W1));
-    chain_end();
-    chain_begin(current_line, operand::reg(H_W1), operand::n(duty));
-    chain_step(OP_DIV, operand::k(4));
-    chain_end();
+    duty_chains(current_line, 15, duty);
     sfr_write(current_line, operand::k(set.rl), operand::reg(H_W1));
     sfr_write(current_line, operand::k(set.con), operand::reg(H_W0));
     if (!is_dunmo()) task_lock(current_line, false);
@@ -390,13 +365,7 @@ void pwmduty(NODEP kw, NODEP pin, NODEP duty)
 void hpwm(NODEP kw, NODEP *ops, int divider)
 {
     if (!frosk_or_mirro()) yyerror("'hpwm' command not supported by this chip!");
-    ass_line(kw);
-    ass_text("\thpwm");
-    for (int i = 0; i < 5; ++i) {
-        ass_text("\t");
-        if (ops) ass_convar(ops[i]);
-        else ass_text("0");
-    }
+    hpwm_text(kw, ops);
     emit_cmd(kw, CODE_PWMOUT);
     auto field = [ops](int i) {
         if (ops) {
@@ -484,37 +453,16 @@ void servo_off(NODEP kw, NODEP pin, bool pos)
 
 void ultra(NODEP kw, NODEP pin, NODEP v)
 {
-    enum { TRIGGER_LEN = 2, ECHO_LEVEL = 1 };
     current_line = kw->n_lineno;
     refuse_unusable_pin(pin);
     ass_line(kw);
     ass_text("\tultra\t");
     free_node(kw);
-    // The trigger takes the pin as written; the echo goes through the
-    // input numbering.
-    emit_code(current_line, CODE_PULSOUT);
-    if (is_const(pin)) {
-        emit_bit(1);
-        emit_word(pin->n_val.l);
-    } else {
-        if (!pin->n_sym || !sym_find(pin->n_sym->s_name)) yyerror("Unknown symbol\n");
-        emit_bit(0);
-        emit_bits(pin->n_val.l, VAR_LEN());
-    }
-    emit_bit(1);
-    emit_word(TRIGGER_LEN);
-    emit_code(current_line, CODE_PULSIN);
-    emit_convar_pin_in(pin);
-    emit_bit(1);
-    emit_word(ECHO_LEVEL);
-    emit_bits(H_W0, VAR_LEN());
+    // The echo goes through the input numbering.
+    ultra_pulses(current_line, pin, emit_convar_pin_in);
     ass_text("\t");
     ass_var(v);
-    chain_begin(current_line, operand::n(v), operand::reg(H_W0));
-    chain_step(OP_MAX, operand::k(1479));
-    chain_step(OP_MUL, operand::k(10));
-    chain_step(OP_DIV, operand::k(58));
-    chain_end();
+    ultra_distance(current_line, v, 1479, 10);
 }
 
 void readtemp(NODEP kw, NODEP pin, NODEP v, bool twelve)

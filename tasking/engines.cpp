@@ -18,6 +18,7 @@ const stmt_codes tasking_codes = {
     .go_to = 25, .gosub = 14, .ret = 27, .next = 23, .if_cmd = 24,
     .branch = 26, .branch_sub = 0,
     .lookup = 26, .lookup_sub = 1, .lookdown = 26, .lookdown_sub = 2,
+    .sfr = 31, .pause = 15,
 };
 
 void tasking_end_fields(NODEP kw)

@@ -4,23 +4,7 @@
 #include "core/tokpak.h"
 #include "targets/targets.h"
 
-enum { CODE_READ = 11, CODE_WRITE = 12, CODE_SFR = 31 };
-
-void sfr_write(long line, const operand &r, const operand &x)
-{
-    emit_code(line, CODE_SFR);
-    emit_cv(r);
-    emit_bit(1);
-    emit_cv(x);
-}
-
-void sfr_read(long line, const operand &r, const operand &v)
-{
-    emit_code(line, CODE_SFR);
-    emit_cv(r);
-    emit_bit(0);
-    emit_var_of(v);
-}
+enum { CODE_READ = 11, CODE_WRITE = 12 };
 
 void system_write(long line, const operand &a, const operand &x)
 {

@@ -7,10 +7,7 @@
 #include "core/code.h"
 #include "core/operand.h"
 
-// SFR write r, x: code 31, cv(r), 1:1, cv(x).
-void sfr_write(long line, const operand &r, const operand &x);
-// SFR read r, v: code 31, cv(r), 1:0, var(v).
-void sfr_read(long line, const operand &r, const operand &v);
+// SFR write and read (code 31) are the core's (core/operand.h).
 // System write a, x: code 12, cv(a), cv(x), 1:1, 1:1.
 void system_write(long line, const operand &a, const operand &x);
 // System read a, v: code 11, cv(a), var(v), 1:1, 1:1.

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/code.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
@@ -15,7 +16,6 @@ enum {
     CODE_HIGH = 0,
     CODE_LOW = 1,
     CODE_ESCAPE4 = 4,
-    CODE_PULSOUT = 8,
     CODE_PULSIN = 9,
     CODE_SYSTEM = 13,
     CODE_BRANCH = 26,
@@ -127,19 +127,7 @@ void motor(NODEP kw, NODEP side, motor_kind kind, bool side_b)
     if (tgt->is(moxletcallo)) yyerror(refused[kind]);
     if (side_b && tgt->is(moxletfrosk)) yyerror(refused_b[kind]);
     free_node(side);
-    // Each motor is a pin pair: A on 4 and 5, B on 6 and 7.
-    static const int first[3] = {PIN_HIGH, PIN_LOW, PIN_LOW};
-    static const int second[3] = {PIN_LOW, PIN_HIGH, PIN_LOW};
-    const uint32_t p = side_b ? 6 : 4;
-    current_line = kw->n_lineno;
-    ass_line(kw);
-    ass_text(first[kind] == PIN_HIGH ? "\thigh\t" : "\tlow\t");
-    ass_number(p);
-    ass_line(kw);
-    ass_text(second[kind] == PIN_HIGH ? "\thigh\t" : "\tlow\t");
-    ass_number(p + 1);
-    free_node(kw);
-    fake_highlow(first[kind], p, second[kind], p + 1);
+    motor_words(kw, kind, side_b);
 }
 
 // ---------------------------------------------------------------- button, count, pulses
@@ -152,27 +140,9 @@ void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP 
     emit_code(kw->n_lineno, CODE_BRANCH);
     emit_bits(SUB_BUTTON, ANY_LEN());
     emit_convar_pin_in(pin);
-    ass_text("\t");
-    ass_convar(down);
-    ass_text("\t");
-    ass_convar(delay);
-    ass_text("\t");
-    ass_convar(rate);
-    ass_text("\t");
-    ass_line(kw);
+    button_text(kw, down, delay, rate, var, target, label);
     free_node(kw);
-    ass_text("\tbutton_1\t");
-    ass_var(var);
-    ass_text("\t");
-    ass_convar(target);
-    ass_text("\t");
-    ass_label(label);
-    emit_convar(down);
-    emit_convar(delay);
-    emit_convar(rate);
-    emit_var(var);
-    emit_convar(target);
-    emit_label(label);
+    button_fields(down, delay, rate, var, target, label);
 }
 
 void count_cmd(NODEP kw, NODEP pin, NODEP period, NODEP var)
@@ -207,14 +177,7 @@ void pulsin_cmd(NODEP kw, NODEP pin, NODEP state, NODEP var)
 
 void pulsout_cmd(NODEP kw, NODEP pin, NODEP time)
 {
-    ass_line(kw);
-    ass_text("\tpulsout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(time);
-    emit_cmd(kw, CODE_PULSOUT);
-    emit_convar_pin_out(pin);
-    emit_convar(time);
+    pulsout_fields(kw, pin, time, emit_convar_pin_out);
 }
 
 // ---------------------------------------------------------------- pullup and inputtype

@@ -15,7 +15,6 @@ void pin_next(NODEP comma, NODEP pin);
 [[noreturn]] void pin_port(bool high, bool portc);
 void pin_a0(NODEP kw, NODEP sw, NODEP a0, pin_cmd cmd);
 
-enum motor_kind { MOTOR_FORWARD, MOTOR_BACKWARD, MOTOR_HALT };
 void motor(NODEP kw, NODEP side, motor_kind kind, bool side_b);
 
 void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP var, NODEP target, NODEP label);

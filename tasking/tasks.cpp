@@ -4,6 +4,7 @@
 #include "tasking/tasks.h"
 
 #include "core/code.h"
+#include "core/stmtext.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 #include "tasking/pins.h"
@@ -84,12 +85,6 @@ void slot_start(NODEP kw, NODEP slot)
 
 // ---------------------------------------------------------------- setint
 
-NODEP tag_node(NODEP np, int tag)
-{
-    np->n_tok = static_cast<uint8_t>(tag);
-    return np;
-}
-
 // The pins each chip can watch, for a constant mask.
 static void check_setint_mask(uint32_t mask)
 {
@@ -112,15 +107,8 @@ void setint_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask, NOD
     free_node(portp);
     free_node(comma);
 
-    ass_line(kw);
-    ass_text(kind == SETINT_OR ? "\tsetintor\t" : kind == SETINT_NOT ? "\tsetintnot\t" : "\tsetint\t");
-    ass_convar(value);
-    ass_text("\t");
-    ass_convar(mask);
-    ass_text(port == PORT_B ? "\t1" : "\t2");
-
-    emit_label_int(value);
-    ++use_interrupt;
+    interrupt_text(kw, kind == SETINT_OR ? "\tsetintor\t" : kind == SETINT_NOT ? "\tsetintnot\t" : "\tsetint\t",
+                   value, mask, port == PORT_B ? "\t1" : "\t2");
     if (port == PORT_B) refuse("setint may only be used on portC!");
     if (kind != SETINT_NOT && is_const(mask)) check_setint_mask(mask->n_val.l);
     if (kind == SETINT_OR) {
@@ -135,11 +123,7 @@ void setint_cmd(NODEP kw, NODEP kindp, NODEP value, NODEP comma, NODEP mask, NOD
 
 void setint_off(NODEP kw, NODEP off)
 {
-    ass_line(kw);
-    ass_text("\tsetint\t0\t0\t2");
-    emit_label_int(off);
-    ++use_interrupt;
-    free_node(off);
+    interrupt_off_text(kw, "\tsetint\t0\t0\t2", off);
     emit_cmd(kw, CODE_SETINT);
     emit_cv(operand::k(0));
     emit_cv(operand::k(0));
@@ -147,15 +131,6 @@ void setint_off(NODEP kw, NODEP off)
 }
 
 // ---------------------------------------------------------------- delays
-
-void pause_cmd(NODEP kw, NODEP value)
-{
-    ass_line(kw);
-    ass_text("\tpause\t");
-    ass_convar(value);
-    emit_cmd(kw, CODE_PAUSE);
-    emit_convar(value);
-}
 
 // The pause runs with the interrupt flags byte saved and cleared, so that
 // an interrupt cannot end it early; the flags come back afterwards.
@@ -191,17 +166,6 @@ void pause_us(NODEP kw, NODEP value)
     emit_cmd(kw, CODE_PULSE);
     emit_cv(operand::k(pin));
     emit_convar(value);
-}
-
-void wait_cmd(NODEP kw, NODEP seconds)
-{
-    ass_line(kw);
-    ass_text("\twait\t");
-    ass_convar(seconds);
-    if (seconds->n_val.l > 65) refuse("Time must be less than 65");
-    seconds->n_val.l *= 1000;
-    emit_cmd(kw, CODE_PAUSE);
-    emit_convar(seconds);
 }
 
 // ---------------------------------------------------------------- timer, sticky task

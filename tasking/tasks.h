@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/code.h"
+#include "core/operand.h"
 
 // Sub-codes of command 4 that address another task.
 enum task_op { TASK_RESTART = 5, TASK_RESUME = 6, TASK_SUSPEND = 7 };
@@ -12,15 +13,12 @@ void slot_start(NODEP kw, NODEP slot);
 // Interrupt form and port, carried in the n_tok of the node that names them.
 enum setint_kind { SETINT_PLAIN = 0, SETINT_AND = 1, SETINT_OR = 2, SETINT_NOT = 3 };
 enum setint_port { PORT_NONE = 0, PORT_B = 1, PORT_C = 2 };
-NODEP tag_node(NODEP np, int tag);
 // kind and port may be null (plain form, no port named).
 void setint_cmd(NODEP kw, NODEP kind, NODEP value, NODEP comma, NODEP mask, NODEP port);
 void setint_off(NODEP kw, NODEP off);
 
-void pause_cmd(NODEP kw, NODEP value);
 void pause_int(NODEP kw, NODEP value);
 void pause_us(NODEP kw, NODEP value);
-void wait_cmd(NODEP kw, NODEP seconds);
 
 void timer_cmd(NODEP kw, bool enable);
 void sticky_task(NODEP kw, NODEP on_off, bool on);

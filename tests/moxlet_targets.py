@@ -47,3 +47,23 @@ def stream_bits(record, obj):
         return "".join(format(obj[2 * k], "08b") + format(obj[2 * k + 1] & 0x3F, "06b")
                        for k in range(len(obj) // 2))
     return "".join(format(b, "08b") for b in obj)
+
+
+def first_command(bindir, record, prog, line, tmp, nth=0):
+    """Compiles `prog` (prog.bas in `tmp`) with -s -o -l on the record's
+    deliverable. Returns (process, bits of the image stream, position of the
+    first command recorded for `line`, or of the nth after it, or None);
+    bits is None when the compile failed."""
+    import subprocess
+    with open(os.path.join(tmp, "prog.bas"), "w") as f:
+        f.write(prog + "\n")
+    p = subprocess.run([os.path.join(bindir, record["name"]), "-s", "-o", "-l", "prog.bas"], cwd=tmp,
+                       capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
+    if p.returncode != 0:
+        return p, None, None
+    with open(os.path.join(tmp, "prog.lst")) as f:
+        recs = [tuple(int(x) for x in l.split()) for l in f if l.strip()]
+    starts = [pos for pos, ln in recs if ln == line]
+    with open(os.path.join(tmp, "prog.obj"), "rb") as f:
+        bits = stream_bits(record, f.read())
+    return p, bits, starts[nth] if len(starts) > nth else None

@@ -223,6 +223,8 @@ const pin_case_s pin_cases[] = {
     {"moxletquent", PIN, 7, nullptr},
     {"moxletgaldo", PIN, 200, nullptr},
     {"moxlethesta", OUT, 3, nullptr},
+    {"moxletalba", PIN, 6, nullptr},
+    {"moxletbrenn", PIN, 7, nullptr},
     {"moxletalba", OUT, 3, "Pin 3 cannot be used as an output"},
     {"moxletalba", OUT, 4, nullptr},
     {"moxletalba", OUT, 5, "Pin 5 does not exist on MOXLET-ALBA"},

@@ -3,7 +3,6 @@
 statement on a chip that accepts it must compile, and the first command
 recorded for the statement's line must carry that code (and sub-code)."""
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -121,25 +120,16 @@ failures = 0
 seen = set()
 with tempfile.TemporaryDirectory() as tmp:
     for code, sub, deliv, prog, line in ROWS:
-        with open(os.path.join(tmp, "prog.bas"), "w") as f:
-            f.write(prog + "\n")
-        p = subprocess.run([os.path.join(BIN, deliv), "-s", "-o", "-l", "prog.bas"], cwd=tmp,
-                           capture_output=True, stdin=subprocess.DEVNULL, timeout=20)
         label = f"code {code}" + (f".{sub[0]}" if sub else "") + f" {prog.splitlines()[0]!r} [{deliv}]"
-        if p.returncode != 0:
+        p, bits, at = moxlet_targets.first_command(BIN, TABLE[deliv], prog, line, tmp)
+        if bits is None:
             failures += 1
             print(f"FAIL {label}: exit {p.returncode}\n{p.stderr.decode(errors='replace')[-600:]}")
             continue
-        with open(os.path.join(tmp, "prog.lst")) as f:
-            recs = [tuple(int(x) for x in l.split()) for l in f if l.strip()]
-        starts = [pos for pos, ln in recs if ln == line]
-        with open(os.path.join(tmp, "prog.obj"), "rb") as f:
-            bits = moxlet_targets.stream_bits(TABLE[deliv], f.read())
-        if not starts:
+        if at is None:
             failures += 1
             print(f"FAIL {label}: no command recorded for line {line}")
             continue
-        at = starts[0]
         got = int(bits[at:at + 5], 2)
         skip = sub[2] if sub and len(sub) > 2 else 0
         want = format(code, "05b") + (format(sub[0], "0%db" % sub[1]) if sub else "")
