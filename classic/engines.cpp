@@ -12,7 +12,8 @@ const stmt_codes classic_codes = {
     .go_to = 25, .gosub = 14, .ret = 27, .next = 23, .if_cmd = 24,
     .branch = 26, .branch_sub = 0,
     .lookup = 22, .lookup_sub = 0, .lookdown = 13, .lookdown_sub = 0,
-    .sfr = 0, .pause = 15, // no special registers
+    .sfr = -1, // no special-register access: a write would be refused by the emitter
+    .pause = 15,
 };
 
 void classic_end_fields(NODEP kw)
