@@ -185,13 +185,7 @@ void pwm_cmd(NODEP kw, NODEP pin, NODEP duty, NODEP cycles)
 {
     need(tgt->sw.use_pwm, "PWM");
     if (is_const(pin) && (pin->n_val.l == 3 || pin->n_val.l > 4)) yyerror("Invalid pwm pin!");
-    ass_line(kw);
-    ass_text("\tpwm\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(duty);
-    ass_text("\t");
-    ass_convar(cycles);
+    pwm_text(kw, pin, duty, cycles);
     const long line = kw->n_lineno;
     free_node(kw);
     // The ALBA's own code, or code 7 with the chip's selector.

@@ -132,13 +132,7 @@ void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP 
     if (tgt->notes.button)
         classic_note(tgt->notes.button, "button does not function in this firmware version ", kw->n_lineno,
                      kw->n_col);
-    ass_line(kw);
-    ass_text("\tbutton\t");
-    ass_convar(pin);
-    button_text(kw, down, delay, rate, var, target, label);
-    emit_cmd(kw, CODE_BUTTON);
-    emit_convar_pin(pin);
-    button_fields(down, delay, rate, var, target, label);
+    button_stmt(kw, CODE_BUTTON, pin, emit_convar_pin, down, delay, rate, var, target, label);
 }
 
 void count_cmd(NODEP kw, NODEP pin, NODEP period, NODEP var)

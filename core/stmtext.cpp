@@ -52,6 +52,29 @@ void button_fields(NODEP down, NODEP delay, NODEP rate, NODEP var, NODEP target,
     emit_label(label);
 }
 
+void button_stmt(NODEP kw, int code, NODEP pin, void (*emit_pin)(NODEP), NODEP down, NODEP delay, NODEP rate,
+                 NODEP var, NODEP target, NODEP label)
+{
+    ass_line(kw);
+    ass_text("\tbutton\t");
+    ass_convar(pin);
+    button_text(kw, down, delay, rate, var, target, label);
+    emit_cmd(kw, code);
+    emit_pin(pin);
+    button_fields(down, delay, rate, var, target, label);
+}
+
+void pwm_text(NODEP kw, NODEP pin, NODEP duty, NODEP cycles)
+{
+    ass_line(kw);
+    ass_text("\tpwm\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(duty);
+    ass_text("\t");
+    ass_convar(cycles);
+}
+
 void pwmout_text(NODEP kw, NODEP pin, NODEP period, NODEP duty)
 {
     ass_line(kw);

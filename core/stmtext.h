@@ -17,6 +17,15 @@ void button_text(NODEP kw, NODEP down, NODEP delay, NODEP rate, NODEP var, NODEP
 // cv(target), adr(label).
 void button_fields(NODEP down, NODEP delay, NODEP rate, NODEP var, NODEP target, NODEP label);
 
+// The whole button statement where the rule writes its pin's text:
+// "\tbutton\tpin" and button_text, then `code`, the pin in the family's
+// form and button_fields.
+void button_stmt(NODEP kw, int code, NODEP pin, void (*emit_pin)(NODEP), NODEP down, NODEP delay, NODEP rate,
+                 NODEP var, NODEP target, NODEP label);
+
+// "\tpwm\tpin\tduty\tcycles".
+void pwm_text(NODEP kw, NODEP pin, NODEP duty, NODEP cycles);
+
 // "\tpwmout\tpin\tperiod\tduty" ("\t0\t0" for off: period null).
 void pwmout_text(NODEP kw, NODEP pin, NODEP period, NODEP duty);
 // "\thpwm" and the five operands (all 0 for off: ops null).

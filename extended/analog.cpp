@@ -309,13 +309,7 @@ void pwm_cmd(NODEP kw, NODEP pin, NODEP duty, NODEP cycles)
 {
     accept_stmt("pwm");
     if (accept_column() == COL_NOLST && is_const(pin) && pin->n_val.l == 14) yyerror("Pin C.6 cannot be an output");
-    ass_line(kw);
-    ass_text("\tpwm\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(duty);
-    ass_text("\t");
-    ass_convar(cycles);
+    pwm_text(kw, pin, duty, cycles);
     emit_cmd(kw, CODE_PWM);
     emit_convar_pin(pin);
     emit_convar(duty);

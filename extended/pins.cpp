@@ -89,13 +89,7 @@ void xpin_next(NODEP comma, NODEP pin)
 
 void button_cmd(NODEP kw, NODEP pin, NODEP down, NODEP delay, NODEP rate, NODEP var, NODEP target, NODEP label)
 {
-    ass_line(kw);
-    ass_text("\tbutton\t");
-    ass_convar(pin);
-    button_text(kw, down, delay, rate, var, target, label);
-    emit_cmd(kw, CODE_BUTTON);
-    emit_convar_pin(pin);
-    button_fields(down, delay, rate, var, target, label);
+    button_stmt(kw, CODE_BUTTON, pin, emit_convar_pin, down, delay, rate, var, target, label);
 }
 
 // count, pulsin: code, pin(pin), cv(x), var(v).

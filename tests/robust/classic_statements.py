@@ -121,6 +121,8 @@ ROWS = [
     # ------------------------------------------------ pins
     ("high 1, 2", [(ALL, ok("c0 k1 c0 k2"))]),
     ("low b0", [(ALL, ok("c1 v34"))]),
+    ("high 1, pin2", [(ALL, no("This command requires '2' not the variable 'pin2'!", 8))]),
+    ("high 1\nsetint or 4, 4", [(INT, no(refusal("setint or"), 14, 2)), (None, no(INTERRUPT, 14, 2))]),
     ("toggle 3", [(ALBA, no("Pin 3 cannot be used as an output", 7)), (None, ok("c4 k3"))]),
     ("switch on 6", [({"EPP"}, no("Pin 6 does not exist on MOXLET-EPPIL", 10)),
                      (ALBA, no("Pin 6 does not exist on MOXLET-ALBA", 10)), (None, ok("c0 k6"))]),
