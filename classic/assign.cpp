@@ -16,8 +16,7 @@ static bool bit_variable(NODEP np)
 // Line counted from 0, as in every note of this family.
 static void note_9b(long line, int column)
 {
-    firmware_text("\n#FIRM 9B firmware issue means bitX cannot be read in this firmware version ");
-    emit("line# %ld, col# %d", line, column);
+    classic_note("9B", "firmware issue means bitX cannot be read in this firmware version ", line, column);
 }
 
 void let_note(NODEP value)

@@ -17,6 +17,10 @@ void need(bool on, const char *word);
 // A statement whose forms this compiler does not write yet.
 [[noreturn]] void not_built(const char *word);
 
+// A firmware note: "\n#FIRM NN text", then the position (the 0-based
+// line) "line# %ld, col# %d".
+void classic_note(const char *number, const char *text, long line, int column);
+
 // ---------------------------------------------------------------- assignments
 
 // The 9B note of "let" with a bit variable value (chips with bit_read_note).

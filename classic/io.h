@@ -9,9 +9,6 @@
 #include "core/operand.h"
 #include "core/pinlist.h"
 
-// A firmware note of the classic family: "\n#FIRM NN text", then the
-// position (the 0-based line) "line# %ld, col# %d".
-void classic_note(const char *number, const char *text, long line, int column);
 // Code 7, 1:1 word(n): the statement that n selects on this chip.
 void emit_select(long line, int n);
 // Code 3, 1:1 word(a): a write to the fixed location a; the value follows.

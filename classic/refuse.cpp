@@ -1,7 +1,8 @@
-// Refusals of the classic family.
+// Refusals and firmware notes of the classic family.
 #include <string>
 
 #include "classic/classic.h"
+#include "core/tokpak.h"
 
 void refuse(const char *word)
 {
@@ -18,4 +19,13 @@ void not_built(const char *word)
 {
     const std::string msg = std::string("internal error: '") + word + "' is not built in this compiler yet!";
     yyerror(msg.c_str());
+}
+
+void classic_note(const char *number, const char *text, long line, int column)
+{
+    firmware_text("\n#FIRM ");
+    firmware_text(number);
+    firmware_text(" ");
+    firmware_text(text);
+    emit("line# %ld, col# %d", line, column);
 }

@@ -12,10 +12,8 @@ enum {
     CODE_SETINT = 6,
     CODE_SELECT = 7,
     CODE_PAUSE = 15,
-    CODE_MATHS = 21,
     CODE_NAP = 28,
     CODE_SLEEP = 29,
-    OP_LOAD = 1,
     OP_SUB = 2,
 };
 
@@ -23,15 +21,6 @@ enum {
 enum : uint32_t { VAR_B12 = 46 };
 
 static bool is_const(NODEP np) { return np->n_tok == T_CONST; }
-
-void classic_note(const char *number, const char *text, long line, int column)
-{
-    firmware_text("\n#FIRM ");
-    firmware_text(number);
-    firmware_text(" ");
-    firmware_text(text);
-    emit("line# %ld, col# %d", line, column);
-}
 
 void emit_select(long line, int n)
 {
@@ -135,14 +124,9 @@ void calibfreq_cmd(NODEP kw, NODEP minus, NODEP value)
     free_node(kw);
     const int tune = tgt->numbers.calibfreq_loc;
     if (minus) {
-        emit_code(line, CODE_MATHS);
-        emit_cv(operand::k(64));
-        emit_bits(VAR_B12, VAR_LEN());
-        emit_bits(OP_LOAD, MATH_LEN());
-        emit_bit(1);
-        emit_convar(value);
-        emit_bits(OP_SUB, MATH_LEN());
-        emit_bit(0);
+        chain_begin(line, operand::reg(VAR_B12), operand::k(64));
+        chain_step(OP_SUB, operand::n(value));
+        chain_end();
         emit_location(line, tune);
         emit_cv(operand::reg(VAR_B12));
     } else {
