@@ -63,3 +63,7 @@ void emit_string_items(NODEP item, const char *word, bool sep, void (*after)() =
 void list_item(NODEP item, bool first, const char *word);
 // The list's closing 1:0.
 void list_end();
+
+// One item of a variable list (i2c reads): a simulation line `word` and
+// the variable, then 1:1 before every item but the first and var(v).
+void var_list_item(NODEP v, bool first, const char *word);

@@ -10,13 +10,14 @@
 
 #include <algorithm>
 
+#include "core/addrlist.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
 enum { CODE_READ = 11, CODE_WRITE = 12, CODE_BRANCH = 26, CODE_SFR = 31 };
 enum { SUB_READTABLE = 14, TABLECOPY_REG = 117 };
-enum { OP_SUB = 2, OP_ADD = 3, OP_MUL = 4, OP_DIV = 7 };
-enum { NO_WRAP = -1 };
+enum { OP_ADD = 3, OP_MUL = 4, OP_DIV = 7 };
+enum { NO_WRAP = ADDR_NO_WRAP };
 
 // ---------------------------------------------------------------- table memory
 // (the eeprom and table statements themselves are core/data.cpp)
@@ -68,9 +69,6 @@ static const kind_row_s kind_rows[] = {
 
 // The statement being compiled.
 static mem_kind kind;
-static bool addr_const;        // constant address (else a variable's code)
-static uint32_t current_val;   // current address, or the address variable
-static int read_counter;       // address steps made so far
 
 static const kind_row_s &row()
 {
@@ -89,18 +87,6 @@ static void check_sfr(NODEP at, uint32_t a)
     if (!row().sfr) return;
     if (a > 255 || (a & 31u) <= 11 || (a >= 115 && a <= 118))
         nerr(at, kind == MK_PEEKSFR ? "Illegal peeksfr address" : "Illegal pokesfr address");
-}
-
-// The current address as an operand of the next command.
-static operand current_addr()
-{
-    return addr_const ? operand::k(current_val) : operand::reg(current_val);
-}
-
-static void addr_text()
-{
-    if (addr_const) ass_number(static_cast<long>(current_val));
-    else ass_var_value(static_cast<int>(current_val));
 }
 
 static void operand_text(const operand &x)
@@ -169,43 +155,25 @@ static void access_with_text(NODEP kw, NODEP addr, const operand &dv)
     } else {
         emit("\n%d", current_line);
         ass_text(row().text);
-        addr_text();
+        addr_list_text();
     }
     ass_text("\t");
     operand_text(dv);
-    access(kw, kw ? operand::n(addr) : current_addr(), dv);
-}
-
-static void let_text(const char *op, long n)
-{
-    emit("\n%d\tlet\t", current_line);
-    ass_var_value(static_cast<int>(current_val));
-    ass_text("\t");
-    ass_var_value(static_cast<int>(current_val));
-    emit("\t%s\t%ld", op, n);
+    access(kw, kw ? operand::n(addr) : addr_list_operand(), dv);
 }
 
 // Moves to the next address; `at` is the item that needs it.
 static void step(NODEP at)
 {
-    ++read_counter;
-    if (addr_const) {
-        ++current_val;
-        const int wrap = wrap_limit();
-        if (wrap != NO_WRAP && current_val > static_cast<uint32_t>(wrap)) current_val = 0;
-        check_sfr(at, current_val);
-        return;
-    }
-    let_text("+", 1);
-    chain_begin_self(current_line, operand::reg(current_val), OP_ADD, operand::k(1));
-    chain_end();
+    addr_list_step(wrap_limit());
+    if (addr_list_const()) check_sfr(at, addr_list_value());
 }
 
 // A word item: low byte b, then high byte b + 1, or h_w0 for a word-only
 // register (whose b + 1 would be the next word variable).
 static void word_item(NODEP kw, NODEP addr, NODEP w)
 {
-    check_clash(w, addr_const ? 0 : static_cast<int>(current_val));
+    check_clash(w, addr_list_const() ? 0 : static_cast<int>(addr_list_value()));
     const uint32_t b = static_cast<uint32_t>(clash_value);
     const uint32_t wcode = w->n_val.l;
     const bool word_only = (b + 1) % 2 == 0 && b + 1 >= 50 && b + 1 <= 64;
@@ -239,12 +207,8 @@ void mem_first(mem_kind k, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP 
         if (!table_chip()) yyerror("'readtable' command not supported by this chip!");
         table_note(kw, "readtable");
     }
-    addr_const = addr->n_tok == T_CONST;
-    if (!addr_const) check_var(addr);
-    current_val = addr->n_val.l;
-    current_line = static_cast<int>(addr->n_lineno);
-    read_counter = 0;
-    if (addr_const) check_sfr(addr, current_val);
+    addr_list_begin(addr);
+    if (addr_list_const()) check_sfr(addr, addr_list_value());
     if (word) {
         free_node(word);
         word_item(kw, addr, item);
@@ -267,13 +231,7 @@ void mem_item(NODEP comma, NODEP word, NODEP item)
 
 void mem_close()
 {
-    if (read_counter > 0 && !addr_const) {
-        let_text("-", read_counter);
-        chain_begin_self(current_line, operand::reg(current_val), OP_SUB,
-                         operand::k(static_cast<uint32_t>(read_counter)));
-        chain_end();
-    }
-    read_counter = 0;
+    addr_list_restore();
 }
 
 // ---------------------------------------------------------------- tablecopy, readmem, writemem

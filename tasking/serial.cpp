@@ -5,6 +5,7 @@
 #include "tasking/serial.h"
 
 #include "core/flow.h"
+#include "core/serial.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
@@ -48,13 +49,6 @@ void debug_stmt(NODEP kw)
 
 // ---------------------------------------------------------------- output lists
 
-static bool ser_first;
-
-static void ser_open()
-{
-    ser_first = true;
-}
-
 void serout_begin(NODEP kw, NODEP pin, NODEP mode)
 {
     ass_line(kw);
@@ -66,7 +60,7 @@ void serout_begin(NODEP kw, NODEP pin, NODEP mode)
     emit_cmd(kw, CODE_SEROUT);
     emit_convar_pin_out(pin);
     emit_convar(mode);
-    ser_open();
+    ser_list_open();
 }
 
 // Pin 0 with bit 7 of the mode set selects A.0.
@@ -85,7 +79,7 @@ void serout_a0_begin(NODEP kw, NODEP a0, NODEP mode)
     mode->n_val.l |= 128u;
     emit_bit(1);
     emit_const(mode);
-    ser_open();
+    ser_list_open();
 }
 
 // The fixed pin and mode of sertxd on each chip.
@@ -117,7 +111,7 @@ void sertxd_begin(NODEP kw)
     emit_word(pin);
     emit_bit(1);
     emit_word(mode);
-    ser_open();
+    ser_list_open();
 }
 
 void hserout_begin(NODEP kw, NODEP port)
@@ -131,30 +125,17 @@ void hserout_begin(NODEP kw, NODEP port)
     ass_text("\t");
     escape(kw, SUB_HSEROUT);
     emit_convar(port);
-    ser_open();
+    ser_list_open();
 }
 
 void ser_item(NODEP hash, NODEP item)
 {
-    if (!ser_first) emit_bit(1);
-    ser_first = false;
-    if (item->n_tok == T_STRING) {
-        free_node(hash);
-        emit_string_items(item, "\tserout_d\t", true, [] { emit_bit(0); });
-        return;
-    }
-    ass_line(item);
-    ass_text(hash ? "\tserout_h\t" : "\tserout_d\t");
-    ass_convar(item);
-    emit_convar(item);
-    emit_bit(hash ? 1 : 0);
-    free_node(hash);
+    ser_list_item(hash, item);
 }
 
 void ser_end(NODEP paren)
 {
-    free_node(paren);
-    emit_bit(0);
+    ser_list_close(paren);
 }
 
 // ---------------------------------------------------------------- hserin, hsersetup
@@ -221,8 +202,6 @@ static struct {
     NODEP pin, mode;
     timeout_kind to;
     NODEP t, label;
-    bool qualifiers;
-    bool first_var;
     long end_hole; // the [t] form's time-out address, filled at the end
 } si;
 
@@ -295,8 +274,6 @@ static void timeout_text()
 // Everything up to the first qualifier.
 static void serin_fixed(bool qualifiers)
 {
-    si.qualifiers = qualifiers;
-    si.first_var = true;
     si.end_hole = -1;
     const long start = next;
     ass_line(si.kw);
@@ -350,78 +327,39 @@ static void serin_fixed(bool qualifiers)
         break;
     }
     si.t = si.label = nullptr;
+    serin_parts_open(qualifiers);
 }
 
 void serin_plain()
 {
     serin_fixed(false);
-    emit_bit(0); // no qualifiers
-}
-
-static void qualifier_text(NODEP q, int c)
-{
-    ass_line(q);
-    ass_text("\tserin_d\t");
-    if (c >= 0) ass_string(c);
-    else ass_convar(q);
-}
-
-// A qualifier or each character of a string; `first` also writes the
-// field after the first one, which holds the position behind itself.
-static void qualifier(NODEP q, bool first)
-{
-    if (q->n_tok == T_STRING) {
-        const char *text = string_text(q);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            qualifier_text(q, static_cast<int>(c));
-            emit_bit(1);
-            emit_bit(1);
-            emit_word(c);
-            if (first && p == text) emit_address(next + ADR_LEN());
-        }
-        free_node(q);
-        return;
-    }
-    qualifier_text(q, -1);
-    emit_bit(1);
-    emit_convar(q);
-    if (first) emit_address(next + ADR_LEN());
 }
 
 void serin_first_qualifier(NODEP paren, NODEP q)
 {
     free_node(paren);
     serin_fixed(true);
-    qualifier(q, true);
+    serin_qualifier_item(q, true);
 }
 
 void serin_qualifier(NODEP q)
 {
-    qualifier(q, false);
+    serin_qualifier_item(q, false);
 }
 
 void serin_qualifiers_end(NODEP paren)
 {
-    free_node(paren);
-    emit_bit(0);
+    serin_qualifiers_close(paren);
 }
 
 void serin_var(NODEP hash, NODEP var)
 {
-    ass_line(var);
-    ass_text(hash ? "\tserin_h\t" : "\tserin_v\t");
-    ass_var(var);
-    if (si.qualifiers || !si.first_var) emit_bit(1);
-    si.first_var = false;
-    emit_bit(hash ? 1 : 0);
-    emit_var(var);
-    free_node(hash);
+    serin_var_item(hash, var);
 }
 
 void serin_end()
 {
-    emit_bit(0);
+    serin_vars_close();
     if (si.end_hole >= 0) adr_fill(si.end_hole);
     si.end_hole = -1;
 }

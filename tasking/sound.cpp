@@ -4,45 +4,14 @@
 // items; CALLO and DUNMO have one field fewer and no pin.
 #include "tasking/sound.h"
 
-#include <iterator>
-#include <span>
-
+#include "core/sound.h"
 #include "core/tokpak.h"
 
 namespace {
 
 enum { CODE_TUNE = 3, CODE_SOUND = 18 };
 
-// Each note byte is a note value (0-11, 16-27, 32-44) plus a length value
-// (0, 64, 128, 192).
-const uint8_t tune0_notes[] = {39, 39, 233, 231, 192, 171, 39, 39, 233, 231, 194, 128, 39,
-                               39, 199, 196, 192, 235, 233, 5, 5, 196, 192, 194, 128};
-const uint8_t tune1_notes[] = {4, 4, 196, 4, 4, 196, 4, 7, 0, 2, 132, 5, 5, 197, 4,
-                               4, 196, 2, 2, 2, 4, 194, 199, 4, 4, 196, 4, 4, 196, 4,
-                               7, 0, 2, 132, 5, 5, 197, 4, 4, 196, 7, 7, 5, 2, 128};
-const uint8_t tune2_notes[] = {199, 73, 7, 132, 199, 73, 7, 132, 210, 18, 139, 208, 16, 135, 201, 9,
-                               208, 75, 9, 199, 73, 7, 132, 201, 9, 208, 75, 9, 199, 73, 7, 132,
-                               210, 18, 21, 18, 11, 144, 148, 16, 7, 4, 7, 5, 2, 128, 128};
-const uint8_t tune3_notes[] = {71, 9, 71, 4, 16, 9, 199, 71, 73, 71, 73, 7, 16, 139,
-                               69, 7, 69, 2, 11, 9, 199, 71, 73, 71, 73, 7, 9, 132,
-                               71, 9, 71, 4, 16, 9, 199, 71, 73, 71, 73, 7, 16, 139,
-                               69, 7, 69, 2, 11, 9, 199, 71, 73, 71, 73, 7, 18, 144};
-static_assert(std::size(tune0_notes) == 25);
-static_assert(std::size(tune1_notes) == 45);
-static_assert(std::size(tune2_notes) == 47);
-static_assert(std::size(tune3_notes) == 56);
-
-struct builtin_tune_s {
-    uint32_t parameter;
-    std::span<const uint8_t> notes;
-};
-const builtin_tune_s builtin_tunes[4] = {
-    {3, tune0_notes}, {3, tune1_notes}, {6, tune2_notes}, {5, tune3_notes},
-};
-
 bool short_form() { return tgt->is(moxletcallo); }
-
-bool first_pair;
 
 void const_field(uint32_t value)
 {
@@ -56,18 +25,7 @@ const builtin_tune_s &selected_tune(NODEP number)
     if (number->n_tok != T_CONST) yyerror("use song number 0 - 3 only");
     const uint32_t n = number->n_val.l;
     free_node(number);
-    return builtin_tunes[n >= 1 && n <= 3 ? n : 0];
-}
-
-void note_bytes(const builtin_tune_s &tune)
-{
-    bool first = true;
-    for (uint8_t note : tune.notes) {
-        if (!first) emit_bit(1);
-        first = false;
-        const_field(note);
-    }
-    emit_bit(0);
+    return builtin_tune(n);
 }
 
 } // namespace
@@ -80,26 +38,17 @@ void sound_begin(NODEP kw, NODEP pin)
     ass_text("\t");
     emit_cmd(kw, CODE_SOUND);
     emit_convar_pin_out(pin);
-    first_pair = true;
+    sound_pairs_open();
 }
 
 void sound_pair(NODEP note, NODEP duration)
 {
-    if (!first_pair) emit_bit(1);
-    first_pair = false;
-    ass_line(note);
-    ass_text("\tsound_1\t");
-    ass_convar(note);
-    ass_text("\t");
-    ass_convar(duration);
-    // The chip takes the duration first.
-    emit_convar(duration);
-    emit_convar(note);
+    sound_pair_item(note, duration);
 }
 
 void sound_end()
 {
-    emit_bit(0);
+    sound_pairs_close();
 }
 
 void tune_begin(NODEP kw, NODEP a, NODEP b, NODEP c)
@@ -143,7 +92,7 @@ void play(NODEP kw, NODEP a, NODEP b, NODEP c)
         emit_convar(b);
         const builtin_tune_s &tune = selected_tune(a);
         const_field(tune.parameter);
-        note_bytes(tune);
+        tune_note_bytes(tune);
         return;
     }
     emit_convar_pin_out(a);
@@ -151,5 +100,5 @@ void play(NODEP kw, NODEP a, NODEP b, NODEP c)
     const_field(tune.parameter);
     if (c) emit_convar(c);
     else const_field(0);
-    note_bytes(tune);
+    tune_note_bytes(tune);
 }

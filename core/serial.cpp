@@ -1,0 +1,100 @@
+// Lists of the serial statements.
+#include "core/serial.h"
+
+#include "core/operand.h"
+#include "core/tokpak.h"
+
+namespace {
+
+bool ser_first;
+bool serin_qualified;
+bool serin_first_var;
+
+void qualifier_text(NODEP q, int c)
+{
+    ass_line(q);
+    ass_text("\tserin_d\t");
+    if (c >= 0) ass_string(c);
+    else ass_convar(q);
+}
+
+} // namespace
+
+void ser_list_open()
+{
+    ser_first = true;
+}
+
+void ser_list_item(NODEP hash, NODEP item)
+{
+    if (!ser_first) emit_bit(1);
+    ser_first = false;
+    if (item->n_tok == T_STRING) {
+        free_node(hash);
+        emit_string_items(item, "\tserout_d\t", true, [] { emit_bit(0); });
+        return;
+    }
+    ass_line(item);
+    ass_text(hash ? "\tserout_h\t" : "\tserout_d\t");
+    ass_convar(item);
+    emit_convar(item);
+    emit_bit(hash ? 1 : 0);
+    free_node(hash);
+}
+
+void ser_list_close(NODEP paren)
+{
+    free_node(paren);
+    emit_bit(0);
+}
+
+void serin_parts_open(bool qualifiers)
+{
+    serin_qualified = qualifiers;
+    serin_first_var = true;
+    if (!qualifiers) emit_bit(0);
+}
+
+void serin_qualifier_item(NODEP q, bool first)
+{
+    if (q->n_tok == T_STRING) {
+        const char *text = string_text(q);
+        for (const char *p = text; *p; ++p) {
+            const unsigned c = static_cast<unsigned char>(*p);
+            qualifier_text(q, static_cast<int>(c));
+            emit_bit(1);
+            emit_bit(1);
+            emit_word(c);
+            if (first && p == text) emit_address(next + ADR_LEN());
+        }
+        free_node(q);
+        return;
+    }
+    qualifier_text(q, -1);
+    emit_bit(1);
+    emit_convar(q);
+    if (first) emit_address(next + ADR_LEN());
+}
+
+void serin_qualifiers_close(NODEP paren)
+{
+    free_node(paren);
+    emit_bit(0);
+}
+
+void serin_var_item(NODEP hash, NODEP var)
+{
+    ass_line(var);
+    ass_text(hash ? "\tserin_h\t" : "\tserin_v\t");
+    ass_var(var);
+    if (serin_qualified || !serin_first_var) emit_bit(1);
+    serin_first_var = false;
+    emit_bit(hash ? 1 : 0);
+    emit_var(var);
+    free_node(hash);
+}
+
+void serin_vars_close()
+{
+    emit_bit(0);
+}
