@@ -1,8 +1,8 @@
 /* Data memory and memory access statements. The data statement calls
- * classic/data.cpp; the access statements give their chip refusals and
- * are not written yet. */
+ * classic/data.cpp, the access statements classic/memory.cpp. */
 %{
 #include "classic/classic.h"
+#include "classic/exchange.h"
 %}
 
 %%
@@ -16,23 +16,23 @@ cmd
       data_list ')'                         { data_end($7); $$ = NULL; }
 
     | T_READ cccvvv ',' T_VAR
-          { not_built("read"); } read_list                                   { $$ = NULL; }
+          { mem_first(MK_READ, $1, $2, $3, NULL, $4); } read_list      { mem_close(); $$ = NULL; }
     | T_READ cccvvv ',' T_WORD T_VAR
-          { not_built("read"); } read_list                                   { $$ = NULL; }
+          { mem_first(MK_READ, $1, $2, $3, $4, $5); } read_list        { mem_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_VAR
-          { need(tgt->sw.use_peekpoke, "Peek"); not_built("peek"); } read_list { $$ = NULL; }
+          { mem_first(MK_PEEK, $1, $2, $3, NULL, $4); } read_list      { mem_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_WORD T_VAR
-          { not_built("peek"); } read_list                                   { $$ = NULL; }
+          { mem_first(MK_PEEK, $1, $2, $3, $4, $5); } read_list        { mem_close(); $$ = NULL; }
     | T_WRITE cccvvv ',' cccvvv
-          { not_built("write"); } write_list                                 { $$ = NULL; }
+          { mem_first(MK_WRITE, $1, $2, $3, NULL, $4); } write_list    { mem_close(); $$ = NULL; }
     | T_WRITE cccvvv ',' T_WORD T_VAR
-          { not_built("write"); } write_list                                 { $$ = NULL; }
+          { mem_first(MK_WRITE, $1, $2, $3, $4, $5); } write_list      { mem_close(); $$ = NULL; }
     | T_POKE cccvvv ',' cccvvv
-          { need(tgt->sw.use_peekpoke, "Poke"); not_built("poke"); } write_list { $$ = NULL; }
+          { mem_first(MK_POKE, $1, $2, $3, NULL, $4); } write_list     { mem_close(); $$ = NULL; }
     | T_POKE cccvvv ',' T_WORD T_VAR
-          { not_built("poke"); } write_list                                  { $$ = NULL; }
-    | T_READMEM cccvvv ',' T_VAR            { need(tgt->sw.use_rwmem, "Readmem"); not_built("readmem"); }
-    | T_WRITEMEM cccvvv ',' cccvvv          { need(tgt->sw.use_rwmem, "Writemem"); not_built("writemem"); }
+          { mem_first(MK_POKE, $1, $2, $3, $4, $5); } write_list       { mem_close(); $$ = NULL; }
+    | T_READMEM cccvvv ',' T_VAR            { mem_first(MK_READMEM, $1, $2, $3, NULL, $4); mem_close(); $$ = NULL; }
+    | T_WRITEMEM cccvvv ',' cccvvv          { mem_first(MK_WRITEMEM, $1, $2, $3, NULL, $4); mem_close(); $$ = NULL; }
     ;
 
 data_list
@@ -48,15 +48,15 @@ data_eeprom
 read_list
     : %empty                                { $$ = NULL; }
     | ',' T_VAR
-          { not_built("read"); } read_list  { $$ = NULL; }
+          { mem_item($1, NULL, $2); } read_list       { mem_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { not_built("read"); } read_list  { $$ = NULL; }
+          { mem_item($1, $2, $3); } read_list         { mem_close(); $$ = NULL; }
     ;
 
 write_list
     : %empty                                { $$ = NULL; }
     | ',' cccvvv
-          { not_built("write"); } write_list { $$ = NULL; }
+          { mem_item($1, NULL, $2); } write_list      { mem_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { not_built("write"); } write_list { $$ = NULL; }
+          { mem_item($1, $2, $3); } write_list        { mem_close(); $$ = NULL; }
     ;

@@ -5,21 +5,21 @@
 enum { OP_SUB = 2, OP_ADD = 3, OP_MUL = 4, OP_DIV = 7 };
 
 // The statement being compiled.
-static const mem_rules_s *rules;
-static mem_kind kind;
+static const access_rules_s *rules;
+static access_kind kind;
 static bool addr_const;        // constant address (else a variable's code)
 static uint32_t current_val;   // current address, or the address variable
 static int read_counter;       // address steps made so far
 
-bool mem_addr_const() { return addr_const; }
-uint32_t mem_addr() { return current_val; }
+bool access_addr_const() { return addr_const; }
+uint32_t access_addr() { return current_val; }
 
-static const mem_kind_row &row()
+static const access_row &row()
 {
     return rules->rows[static_cast<size_t>(kind)];
 }
 
-static void byte_point(mem_point p, NODEP at, NODEP item)
+static void byte_point(access_point p, NODEP at, NODEP item)
 {
     if (rules->byte_item) rules->byte_item(kind, p, at, item);
 }
@@ -27,7 +27,7 @@ static void byte_point(mem_point p, NODEP at, NODEP item)
 static void check_sfr(NODEP at, uint32_t a)
 {
     if (!row().sfr) return;
-    if (rules->sfr_refused(a)) nerr(at, kind == MK_PEEKSFR ? "Illegal peeksfr address" : "Illegal pokesfr address");
+    if (rules->sfr_refused(a)) nerr(at, kind == AK_PEEKSFR ? "Illegal peeksfr address" : "Illegal pokesfr address");
 }
 
 // The current address as an operand of the next command.
@@ -89,13 +89,13 @@ static void let_text(const char *op, long n)
 }
 
 // Moves to the next address; `at` is the item that needs it.
-static void step(NODEP at, mem_step s)
+static void step(NODEP at, access_step s)
 {
     ++read_counter;
     if (addr_const) {
         ++current_val;
         const int wrap = rules->wrap(kind, s);
-        if (wrap != NO_WRAP && current_val > static_cast<uint32_t>(wrap)) current_val = 0;
+        if (wrap != ACCESS_NO_WRAP && current_val > static_cast<uint32_t>(wrap)) current_val = 0;
         check_sfr(at, current_val);
         return;
     }
@@ -133,7 +133,7 @@ static void word_item(NODEP kw, NODEP addr, NODEP w)
     free_node(w);
 }
 
-void mem_first(const mem_rules_s &r, mem_kind k, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
+void access_first(const access_rules_s &r, access_kind k, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
 {
     free_node(comma);
     rules = &r;
@@ -153,7 +153,7 @@ void mem_first(const mem_rules_s &r, mem_kind k, NODEP kw, NODEP addr, NODEP com
     }
 }
 
-void mem_item(NODEP comma, NODEP word, NODEP item)
+void access_item(NODEP comma, NODEP word, NODEP item)
 {
     free_node(comma);
     if (word) {
@@ -167,7 +167,7 @@ void mem_item(NODEP comma, NODEP word, NODEP item)
     access_with_text(nullptr, nullptr, operand::n(item));
 }
 
-void mem_close()
+void access_close()
 {
     if (read_counter > 0 && !addr_const) {
         let_text("-", read_counter);

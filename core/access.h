@@ -14,55 +14,55 @@
 #include "core/code.h"
 #include "core/operand.h"
 
-enum mem_kind {
-    MK_READ, MK_PEEK, MK_SECRETPEEK, MK_PEEKSFR, MK_READTABLE, MK_GET,
-    MK_WRITE, MK_POKE, MK_SECRETPOKE, MK_POKESFR, MK_PUT, MK_COUNT,
+enum access_kind {
+    AK_READ, AK_PEEK, AK_SECRETPEEK, AK_PEEKSFR, AK_READTABLE, AK_GET,
+    AK_WRITE, AK_POKE, AK_SECRETPOKE, AK_POKESFR, AK_PUT, AK_COUNT,
 };
 
 // Which address step an item needs.
-enum mem_step {
+enum access_step {
     STEP_BYTE,       // a further byte item
     STEP_WORD_FIRST, // the high byte of a word first item
     STEP_WORD_NEXT,  // both bytes of a further word item
 };
 
 // Where a byte item meets the family's checks and notes.
-enum mem_point {
+enum access_point {
     MP_FIRST_BEFORE_TEXT, // the first item, before the statement's line
     MP_FIRST_AFTER_TEXT,  // the first item, between its line and its fields
     MP_NEXT_BEFORE_STEP,  // a further item, before its address step
     MP_NEXT_AFTER_STEP,   // a further item, after it
 };
 
-enum { NO_WRAP = -1 };
+enum { ACCESS_NO_WRAP = -1 };
 
-struct mem_kind_row {
+struct access_row {
     const char *text; // keyword text of the simulation line
     bool reads;       // destination variable (else a value)
     bool sfr;         // special function register address
 };
 
-struct mem_rules_s {
-    const mem_kind_row *rows; // MK_COUNT rows, by mem_kind
-    // A constant address beyond this starts again at 0 (NO_WRAP: never).
-    int (*wrap)(mem_kind kind, mem_step step);
+struct access_rules_s {
+    const access_row *rows; // AK_COUNT rows, by access_kind
+    // A constant address beyond this starts again at 0 (ACCESS_NO_WRAP: never).
+    int (*wrap)(access_kind kind, access_step step);
     // A register address the chip must never be given.
     bool (*sfr_refused)(uint32_t address);
     // One access command of `kind` at addr with the destination or value.
-    void (*access)(mem_kind kind, long line, const operand &addr, const operand &dv);
+    void (*access)(access_kind kind, long line, const operand &addr, const operand &dv);
     // Checks and notes of a byte item; `at` is the keyword for the first
     // item, the item itself for the others. Null for none.
-    void (*byte_item)(mem_kind kind, mem_point point, NODEP at, NODEP item);
+    void (*byte_item)(access_kind kind, access_point point, NODEP at, NODEP item);
 };
 
 // `word` is the "word" node of a word item, or null; `item` is the
 // destination (reads) or the value (writes).
-void mem_first(const mem_rules_s &rules, mem_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word,
+void access_first(const access_rules_s &rules, access_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word,
                NODEP item);
-void mem_item(NODEP comma, NODEP word, NODEP item);
+void access_item(NODEP comma, NODEP word, NODEP item);
 // Closes a further item, and the statement: sets the address variable back.
-void mem_close();
+void access_close();
 
 // The current address of the statement being compiled, for the rules.
-bool mem_addr_const();
-uint32_t mem_addr();
+bool access_addr_const();
+uint32_t access_addr();

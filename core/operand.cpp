@@ -150,6 +150,15 @@ void list_end()
     emit_bit(0);
 }
 
+void var_list_item(NODEP v, bool first, const char *word)
+{
+    ass_line(v);
+    ass_text(word);
+    ass_var(v);
+    if (!first) emit_bit(1);
+    emit_var(v);
+}
+
 static int rf_count;
 
 void rfout_open()

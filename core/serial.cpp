@@ -1,42 +1,32 @@
+// Lists of the serial statements.
 #include "core/serial.h"
 
 #include "core/flow.h"
 #include "core/operand.h"
 #include "core/tokpak.h"
 
-void debug_cmd(NODEP kw, int code)
+namespace {
+
+bool ser_first;
+bool serin_qualified;
+bool serin_first_var;
+
+void qualifier_text(NODEP q, int c)
 {
-    ass_line(kw);
-    ass_text("\tdebug");
-    firmware_text("\n#FIRM 00 debug ");
-    firmware_position(kw);
-    emit_cmd(kw, code);
+    ass_line(q);
+    ass_text("\tserin_d\t");
+    if (c >= 0) ass_string(c);
+    else ass_convar(q);
 }
 
-// ---------------------------------------------------------------- output lists
+} // namespace
 
-static bool ser_first;
-
-void ser_open()
+void ser_list_open()
 {
     ser_first = true;
 }
 
-void serout_fixed(NODEP kw, NODEP pin, NODEP mode, int code, void (*pin_field)(NODEP))
-{
-    ass_line(kw);
-    ass_text("\tserout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(mode);
-    ass_text("\t");
-    emit_cmd(kw, code);
-    pin_field(pin);
-    emit_convar(mode);
-    ser_open();
-}
-
-void ser_item(NODEP hash, NODEP item)
+void ser_list_item(NODEP hash, NODEP item)
 {
     if (!ser_first) emit_bit(1);
     ser_first = false;
@@ -53,10 +43,84 @@ void ser_item(NODEP hash, NODEP item)
     free_node(hash);
 }
 
-void ser_end(NODEP paren)
+void ser_list_close(NODEP paren)
 {
     free_node(paren);
     emit_bit(0);
+}
+
+void serin_parts_open(bool qualifiers)
+{
+    serin_qualified = qualifiers;
+    serin_first_var = true;
+    if (!qualifiers) emit_bit(0);
+}
+
+void serin_qualifier_item(NODEP q, bool first)
+{
+    if (q->n_tok == T_STRING) {
+        const char *text = string_text(q);
+        for (const char *p = text; *p; ++p) {
+            const unsigned c = static_cast<unsigned char>(*p);
+            qualifier_text(q, static_cast<int>(c));
+            emit_bit(1);
+            emit_bit(1);
+            emit_word(c);
+            if (first && p == text) emit_address(bit_move(next, ADR_LEN()));
+        }
+        free_node(q);
+        return;
+    }
+    qualifier_text(q, -1);
+    emit_bit(1);
+    emit_convar(q);
+    if (first) emit_address(bit_move(next, ADR_LEN()));
+}
+
+void serin_qualifiers_close(NODEP paren)
+{
+    free_node(paren);
+    emit_bit(0);
+}
+
+void serin_var_item(NODEP hash, NODEP var)
+{
+    ass_line(var);
+    ass_text(hash ? "\tserin_h\t" : "\tserin_v\t");
+    ass_var(var);
+    if (serin_qualified || !serin_first_var) emit_bit(1);
+    serin_first_var = false;
+    emit_bit(hash ? 1 : 0);
+    emit_var(var);
+    free_node(hash);
+}
+
+void serin_vars_close()
+{
+    emit_bit(0);
+}
+
+void debug_cmd(NODEP kw, int code)
+{
+    ass_line(kw);
+    ass_text("\tdebug");
+    firmware_text("\n#FIRM 00 debug ");
+    firmware_position(kw);
+    emit_cmd(kw, code);
+}
+
+void serout_fixed(NODEP kw, NODEP pin, NODEP mode, int code, void (*pin_field)(NODEP))
+{
+    ass_line(kw);
+    ass_text("\tserout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(mode);
+    ass_text("\t");
+    emit_cmd(kw, code);
+    pin_field(pin);
+    emit_convar(mode);
+    ser_list_open();
 }
 
 long wait_timeout(NODEP t, NODEP label, long start)
@@ -99,127 +163,4 @@ void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_fie
     pin_field(pin);
     emit_convar(d);
     emit_convar(x);
-}
-
-// ---------------------------------------------------------------- serin, serrcv
-
-serin_s si;
-
-void serin_timeout_none()
-{
-    si.to = TO_NONE;
-    si.t = si.label = nullptr;
-}
-
-void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
-{
-    free_node(open);
-    free_node(comma);
-    free_node(close);
-    free_node(comma2);
-    si.to = TO_LABEL;
-    si.t = t;
-    si.label = label;
-}
-
-void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
-{
-    free_node(open);
-    free_node(close);
-    free_node(comma);
-    si.to = TO_ONLY;
-    si.t = t;
-    si.label = nullptr;
-}
-
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
-{
-    free_node(comma);
-    free_node(comma2);
-    si.kw = kw;
-    si.serrcv = false;
-    si.pin = pin;
-    si.mode = mode;
-}
-
-void serrcv_head(NODEP kw)
-{
-    si.kw = kw;
-    si.serrcv = true;
-    si.pin = si.mode = nullptr;
-}
-
-void serin_timeout_text()
-{
-    ass_convar(si.t);
-    ass_text("\t");
-    if (si.to == TO_LABEL) ass_label(si.label);
-    else ass_text("????");
-    ass_text("\t");
-}
-
-void serin_open(bool qualifiers)
-{
-    si.qualifiers = qualifiers;
-    si.first_var = true;
-    si.end_hole = -1;
-}
-
-static void qualifier_text(NODEP q, int c)
-{
-    ass_line(q);
-    ass_text("\tserin_d\t");
-    if (c >= 0) ass_string(c);
-    else ass_convar(q);
-}
-
-void serin_qualifier_item(NODEP q, bool first)
-{
-    if (q->n_tok == T_STRING) {
-        const char *text = string_text(q);
-        for (const char *p = text; *p; ++p) {
-            const unsigned c = static_cast<unsigned char>(*p);
-            qualifier_text(q, static_cast<int>(c));
-            emit_bit(1);
-            emit_bit(1);
-            emit_word(c);
-            if (first && p == text) emit_address(bit_move(next, ADR_LEN()));
-        }
-        free_node(q);
-        return;
-    }
-    qualifier_text(q, -1);
-    emit_bit(1);
-    emit_convar(q);
-    if (first) emit_address(bit_move(next, ADR_LEN()));
-}
-
-void serin_qualifier(NODEP q)
-{
-    serin_qualifier_item(q, false);
-}
-
-void serin_qualifiers_end(NODEP paren)
-{
-    free_node(paren);
-    emit_bit(0);
-}
-
-void serin_var(NODEP hash, NODEP var)
-{
-    ass_line(var);
-    ass_text(hash ? "\tserin_h\t" : "\tserin_v\t");
-    ass_var(var);
-    if (si.qualifiers || !si.first_var) emit_bit(1);
-    si.first_var = false;
-    emit_bit(hash ? 1 : 0);
-    emit_var(var);
-    free_node(hash);
-}
-
-void serin_end()
-{
-    emit_bit(0);
-    if (si.end_hole >= 0) adr_fill(si.end_hole);
-    si.end_hole = -1;
 }

@@ -1,24 +1,34 @@
-// Serial lists and infra-red forms shared by the families. Output lists (serout, sertxd,
-// hserout) are cv(item) and a flag bit ("#x" 1, plain 0), 1:1 between
-// items, 1:0 at the end; a string item stands for its characters. serin
-// and serrcv keep their time-out part when it has been read; the family
-// writes the fixed part, then the qualifiers and the variables follow.
+// The lists of the serial statements, shared by the families: output
+// items (serout, sertxd and their kin) and the qualifier and variable
+// parts of serin and its fixed-pin sisters.
 #pragma once
 
 #include "core/code.h"
 
+// Output items: cv(x) and a flag bit (1 for "#x"), 1:1 between items; a
+// string item stands for its characters. The list ends with 1:0.
+void ser_list_open();
+// `hash` is the "#" node of a "#x" item, or null.
+void ser_list_item(NODEP hash, NODEP item);
+void ser_list_close(NODEP paren);
+
+// serin parts, after the statement's fixed fields. With qualifiers: 1:1,
+// cv(q) each (the characters of a string count one each), the first
+// followed by an address field holding its own end (past a byte the
+// code never uses, where the chip has one), then 1:0. Variables:
+// 1:0 or 1:1 ("#v") and var(v), 1:1 before each but the first (before the
+// first too after qualifiers), then 1:0.
+void serin_parts_open(bool qualifiers);
+void serin_qualifier_item(NODEP q, bool first);
+void serin_qualifiers_close(NODEP paren);
+void serin_var_item(NODEP hash, NODEP var);
+void serin_vars_close();
+
 // debug: its line, the firmware note, the command code.
 void debug_cmd(NODEP kw, int code);
-
-// Output lists: ser_open when the fixed part is written, one ser_item per
-// item (`hash` the "#" node of a "#x" item, or null), ser_end at ')'.
-void ser_open();
 // serout pin, mode, (: its line, the code, the pin through the family's
-// pin field, cv(mode), and the list opened.
+// pin field, cv(mode), and the output list opened.
 void serout_fixed(NODEP kw, NODEP pin, NODEP mode, int code, void (*pin_field)(NODEP));
-void ser_item(NODEP hash, NODEP item);
-void ser_end(NODEP paren);
-
 // The time-out part of a waiting statement (irin, kbin): with no time
 // 1:1 word(65535) and the statement's own start; with one, cv(t) and the
 // label, or a hole for the end of the statement (returned; else -1).
@@ -28,35 +38,3 @@ long wait_timeout(NODEP t, NODEP label, long start);
 void i2c_setup_text(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave);
 // irout pin, d, x: its line, the code, the family's pin field, cv(d), cv(x).
 void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_field)(NODEP));
-
-enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
-
-// One serin or serrcv statement while it is read.
-struct serin_s {
-    NODEP kw;
-    bool serrcv;
-    NODEP pin, mode;
-    timeout_kind to;
-    NODEP t, label;
-    bool qualifiers;
-    bool first_var;
-    long end_hole; // the [t] form's time-out address, filled at the end
-};
-extern serin_s si;
-
-void serin_timeout_none();
-void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2);
-void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma);
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2);
-void serrcv_head(NODEP kw);
-// The time-out's text: t, then the label or "????" for the [t] form.
-void serin_timeout_text();
-// Before the fixed part: with or without qualifiers.
-void serin_open(bool qualifiers);
-// A qualifier or each character of a string; `first` also writes the
-// field after the first one, which holds the position behind itself.
-void serin_qualifier_item(NODEP q, bool first);
-void serin_qualifier(NODEP q);
-void serin_qualifiers_end(NODEP paren);
-void serin_var(NODEP hash, NODEP var);
-void serin_end();

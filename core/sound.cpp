@@ -1,3 +1,4 @@
+// Sound pairs and the built-in tunes.
 #include "core/sound.h"
 
 #include <iterator>
@@ -6,6 +7,8 @@
 
 namespace {
 
+// Each note byte is a note value (0-11, 16-27, 32-44) plus a length value
+// (0, 64, 128, 192).
 const uint8_t tune0_notes[] = {39, 39, 233, 231, 192, 171, 39, 39, 233, 231, 194, 128, 39,
                                39, 199, 196, 192, 235, 233, 5, 5, 196, 192, 194, 128};
 const uint8_t tune1_notes[] = {4, 4, 196, 4, 4, 196, 4, 7, 0, 2, 132, 5, 5, 197, 4,
@@ -31,29 +34,12 @@ bool first_pair;
 
 } // namespace
 
-const builtin_tune_s &builtin_tune(uint32_t n)
-{
-    return builtin_tunes[n <= 3 ? n : 0];
-}
-
-void tune_notes(const builtin_tune_s &tune)
-{
-    bool first = true;
-    for (uint8_t note : tune.notes) {
-        if (!first) emit_bit(1);
-        first = false;
-        emit_bit(1);
-        emit_word(note);
-    }
-    emit_bit(0);
-}
-
-void sound_open()
+void sound_pairs_open()
 {
     first_pair = true;
 }
 
-void sound_pair(NODEP note, NODEP duration)
+void sound_pair_item(NODEP note, NODEP duration)
 {
     if (!first_pair) emit_bit(1);
     first_pair = false;
@@ -62,11 +48,29 @@ void sound_pair(NODEP note, NODEP duration)
     ass_convar(note);
     ass_text("\t");
     ass_convar(duration);
+    // The chip takes the duration first.
     emit_convar(duration);
     emit_convar(note);
 }
 
-void sound_end()
+void sound_pairs_close()
 {
+    emit_bit(0);
+}
+
+const builtin_tune_s &builtin_tune(uint32_t number)
+{
+    return builtin_tunes[number >= 1 && number <= 3 ? number : 0];
+}
+
+void tune_note_bytes(const builtin_tune_s &tune)
+{
+    bool first = true;
+    for (uint8_t note : tune.notes) {
+        if (!first) emit_bit(1);
+        first = false;
+        emit_bit(1);
+        emit_word(note);
+    }
     emit_bit(0);
 }

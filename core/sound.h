@@ -1,5 +1,5 @@
-// Sound pieces shared by the families: the sound statement's pairs and
-// the chip's built-in tunes, which play writes out as tune commands.
+// What the sound statements of the families share: the pairs of sound
+// and the built-in tunes that play writes out note by note.
 #pragma once
 
 #include <cstdint>
@@ -7,20 +7,17 @@
 
 #include "core/code.h"
 
-// Each note byte is a note value (0-11, 16-27, 32-44) plus a length value
-// (0, 64, 128, 192).
+// Pairs of sound: 1:1 between pairs, each on a simulation line of its own
+// (the note's line), cv(duration) then cv(note); the list ends with 1:0.
+void sound_pairs_open();
+void sound_pair_item(NODEP note, NODEP duration);
+void sound_pairs_close();
+
 struct builtin_tune_s {
     uint32_t parameter;
     std::span<const uint8_t> notes;
 };
-// Tunes 0 to 3.
-const builtin_tune_s &builtin_tune(uint32_t n);
-// The note bytes as cv, 1:1 between them, then 1:0.
-void tune_notes(const builtin_tune_s &tune);
-
-// sound: sound_open when the fixed part is written, then per pair
-// cv(duration), cv(note) (the chip takes the duration first), 1:1 between
-// pairs, and 1:0 at the end.
-void sound_open();
-void sound_pair(NODEP note, NODEP duration);
-void sound_end();
+// Tunes 1 to 3, and tune 0 for every other number.
+const builtin_tune_s &builtin_tune(uint32_t number);
+// The note bytes as constant items, 1:1 between them, then 1:0.
+void tune_note_bytes(const builtin_tune_s &tune);

@@ -8,7 +8,7 @@
 cmd
     : T_SOUND cccvvv ',' '('
           { free_node($3); free_node($4); ext_sound_begin($1, $2); }
-      sound_list ')'                        { free_node($7); sound_end(); $$ = NULL; }
+      sound_list ')'                        { free_node($7); sound_pairs_close(); $$ = NULL; }
     | T_TUNE cccvvv ',' cccvvv ',' '('
           { free_node($3); free_node($5); free_node($6); ext_tune_begin($1, $2, $4); bus_list_open(); }
       i2c_list ')'                          { free_node($9); bus_list_end(); $$ = NULL; }
@@ -22,5 +22,5 @@ sound_list
 
 /* note, then duration */
 sound_pair
-    : cccvvv ',' cccvvv                     { free_node($2); sound_pair($1, $3); $$ = NULL; }
+    : cccvvv ',' cccvvv                     { free_node($2); sound_pair_item($1, $3); $$ = NULL; }
     ;

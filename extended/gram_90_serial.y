@@ -11,13 +11,13 @@ cmd
     | T_DEBUG T_VAR                         { free_node($2); ext_debug($1); $$ = NULL; }
     | T_SEROUT cccvvv ',' cccvvv ',' '('
           { free_node($3); free_node($5); free_node($6); ext_serout_begin($1, $2, $4); }
-      ser_list ')'                          { ser_end($9); $$ = NULL; }
+      ser_list ')'                          { ser_list_close($9); $$ = NULL; }
     | T_SERTXD '('
           { free_node($2); ext_sertxd_begin($1); }
-      ser_list ')'                          { ser_end($5); $$ = NULL; }
+      ser_list ')'                          { ser_list_close($5); $$ = NULL; }
     | T_HSEROUT cccvvv ',' '('
           { free_node($3); free_node($4); ext_hserout_begin($1, $2); }
-      ser_list ')'                          { ser_end($7); $$ = NULL; }
+      ser_list ')'                          { ser_list_close($7); $$ = NULL; }
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'
         {
             free_node($2); free_node($4); free_node($6); free_node($7); free_node($9); free_node($11);
@@ -54,17 +54,17 @@ cmd
     | T_SETUPSERIAL cccvvv ',' cccvvv       { free_node($3); ext_hsersetup($1, $2, $4); $$ = NULL; }
     | serin_head
           { ext_serin_plain(); }
-      serv_list                             { serin_end(); $$ = NULL; }
+      serv_list                             { ext_serin_end(); $$ = NULL; }
     | serin_head '(' cccvvv
           { ext_serin_first_qualifier($2, $3); }
       serq_list ')'
-          { serin_qualifiers_end($6); }
-      serv2_list                            { serin_end(); $$ = NULL; }
+          { serin_qualifiers_close($6); }
+      serv2_list                            { ext_serin_end(); $$ = NULL; }
     | serin_head '(' T_STRING
           { ext_serin_first_qualifier($2, $3); }
       serq_list ')'
-          { serin_qualifiers_end($6); }
-      serv2_list                            { serin_end(); $$ = NULL; }
+          { serin_qualifiers_close($6); }
+      serv2_list                            { ext_serin_end(); $$ = NULL; }
     ;
 
 ser_list
@@ -73,22 +73,22 @@ ser_list
     ;
 
 ser_expr
-    : cccvvv                                { ser_item(NULL, $1); $$ = NULL; }
-    | '#' cccvvv                            { ser_item($1, $2); $$ = NULL; }
-    | T_STRING                              { ser_item(NULL, $1); $$ = NULL; }
+    : cccvvv                                { ser_list_item(NULL, $1); $$ = NULL; }
+    | '#' cccvvv                            { ser_list_item($1, $2); $$ = NULL; }
+    | T_STRING                              { ser_list_item(NULL, $1); $$ = NULL; }
     ;
 
 /* serin pin, mode, and serrcv, each with an optional time-out in front. */
 serin_head
     : T_SERIN serin_timeout cccvvv ',' cccvvv ','
-                                            { serin_head($1, $3, $4, $5, $6); $$ = NULL; }
-    | T_SERRCV serin_timeout                { serrcv_head($1); $$ = NULL; }
+                                            { ext_serin_head($1, $3, $4, $5, $6); $$ = NULL; }
+    | T_SERRCV serin_timeout                { ext_serrcv_head($1); $$ = NULL; }
     ;
 
 serin_timeout
-    : %empty                                { serin_timeout_none(); $$ = NULL; }
-    | '[' cccvvv ',' label ']' ','          { serin_timeout_label($1, $2, $3, $4, $5, $6); $$ = NULL; }
-    | '[' cccvvv ']' ','                    { serin_timeout_only($1, $2, $3, $4); $$ = NULL; }
+    : %empty                                { ext_serin_timeout_none(); $$ = NULL; }
+    | '[' cccvvv ',' label ']' ','          { ext_serin_timeout_label($1, $2, $3, $4, $5, $6); $$ = NULL; }
+    | '[' cccvvv ']' ','                    { ext_serin_timeout_only($1, $2, $3, $4); $$ = NULL; }
     ;
 
 serv_list
@@ -97,8 +97,8 @@ serv_list
     ;
 
 serv_expr
-    : T_VAR                                 { serin_var(NULL, $1); $$ = NULL; }
-    | '#' T_VAR                             { serin_var($1, $2); $$ = NULL; }
+    : T_VAR                                 { serin_var_item(NULL, $1); $$ = NULL; }
+    | '#' T_VAR                             { serin_var_item($1, $2); $$ = NULL; }
     ;
 
 serv2_list
@@ -117,6 +117,6 @@ serq2_list
     ;
 
 serq_expr
-    : cccvvv                                { serin_qualifier($1); $$ = NULL; }
-    | T_STRING                              { serin_qualifier($1); $$ = NULL; }
+    : cccvvv                                { serin_qualifier_item($1, false); $$ = NULL; }
+    | T_STRING                              { serin_qualifier_item($1, false); $$ = NULL; }
     ;

@@ -10,25 +10,25 @@
 
 enum { CODE_READ = 11, CODE_WRITE = 12, CODE_PEEK = 46, CODE_POKE = 47 };
 
-static const mem_kind_row kind_rows[MK_COUNT] = {
-    /* MK_READ */       {"\tread\t", true, false},
-    /* MK_PEEK */       {"\tpeek\t", true, false},
-    /* MK_SECRETPEEK */ {"\tpeek\t", true, false},
-    /* MK_PEEKSFR */    {"\tpeeksfr\t", true, true},
-    /* MK_READTABLE */  {"\treadtable\t", true, false},
-    /* MK_GET */        {"\tget\t", true, false},
-    /* MK_WRITE */      {"\twrite\t", false, false},
-    /* MK_POKE */       {"\tpoke\t", false, false},
-    /* MK_SECRETPOKE */ {"\tpoke\t", false, false},
-    /* MK_POKESFR */    {"\tpokesfr\t", false, true},
-    /* MK_PUT */        {"\tput\t", false, false},
+static const access_row kind_rows[AK_COUNT] = {
+    /* AK_READ */       {"\tread\t", true, false},
+    /* AK_PEEK */       {"\tpeek\t", true, false},
+    /* AK_SECRETPEEK */ {"\tpeek\t", true, false},
+    /* AK_PEEKSFR */    {"\tpeeksfr\t", true, true},
+    /* AK_READTABLE */  {"\treadtable\t", true, false},
+    /* AK_GET */        {"\tget\t", true, false},
+    /* AK_WRITE */      {"\twrite\t", false, false},
+    /* AK_POKE */       {"\tpoke\t", false, false},
+    /* AK_SECRETPOKE */ {"\tpoke\t", false, false},
+    /* AK_POKESFR */    {"\tpokesfr\t", false, true},
+    /* AK_PUT */        {"\tput\t", false, false},
 };
 
 // get and put reach the top of the chip's scratchpad; everything else,
 // and every further word item, wraps after byte 255.
-static int wrap_limit(mem_kind kind, mem_step step)
+static int wrap_limit(access_kind kind, access_step step)
 {
-    if (step != STEP_WORD_NEXT && (kind == MK_GET || kind == MK_PUT)) return tgt->TOP_SCRATCH;
+    if (step != STEP_WORD_NEXT && (kind == AK_GET || kind == AK_PUT)) return tgt->TOP_SCRATCH;
     return 255;
 }
 
@@ -38,35 +38,35 @@ static bool sfr_refused(uint32_t a)
     return a > 216 || (a >= 166 && a <= 168);
 }
 
-static void access(mem_kind kind, long line, const operand &addr, const operand &dv)
+static void access(access_kind kind, long line, const operand &addr, const operand &dv)
 {
     switch (kind) {
-    case MK_PEEKSFR:
+    case AK_PEEKSFR:
         sfr_read(line, addr, dv);
         return;
-    case MK_POKESFR:
+    case AK_POKESFR:
         sfr_write(line, addr, dv);
         return;
-    case MK_READ:
-    case MK_READTABLE:
-    case MK_PEEK:
-    case MK_GET:
-        emit_code(line, kind == MK_READ || kind == MK_READTABLE ? CODE_READ : CODE_PEEK);
+    case AK_READ:
+    case AK_READTABLE:
+    case AK_PEEK:
+    case AK_GET:
+        emit_code(line, kind == AK_READ || kind == AK_READTABLE ? CODE_READ : CODE_PEEK);
         emit_cv(addr);
         emit_var_of(dv);
-        emit_bit(kind == MK_READTABLE || kind == MK_GET);
+        emit_bit(kind == AK_READTABLE || kind == AK_GET);
         return;
-    case MK_WRITE:
+    case AK_WRITE:
         emit_code(line, CODE_WRITE);
         emit_cv(addr);
         emit_cv(dv);
         return;
-    case MK_POKE:
-    case MK_PUT:
+    case AK_POKE:
+    case AK_PUT:
         emit_code(line, CODE_POKE);
         emit_cv(addr);
         emit_cv(dv);
-        emit_bit(kind == MK_PUT);
+        emit_bit(kind == AK_PUT);
         return;
     default:
         return; // no hidden peek and poke in this family
@@ -74,34 +74,34 @@ static void access(mem_kind kind, long line, const operand &addr, const operand 
 }
 
 // The first generation's firmware stops on a write to byte 127 (and 255).
-static void check_poke(mem_kind kind)
+static void check_poke(access_kind kind)
 {
-    if (kind != MK_POKE || second_generation() || !mem_addr_const()) return;
-    if (mem_addr() == 127 || mem_addr() == 255) yyerror("Poke to $7F (127) is not permitted!");
+    if (kind != AK_POKE || second_generation() || !access_addr_const()) return;
+    if (access_addr() == 127 || access_addr() == 255) yyerror("Poke to $7F (127) is not permitted!");
 }
 
-static void salvi_high_address(mem_kind kind, NODEP kw)
+static void salvi_high_address(access_kind kind, NODEP kw)
 {
-    if (!tgt->is(moxletsalvi) || !mem_addr_const() || mem_addr() <= 255) return;
-    if (kind == MK_PEEK) {
+    if (!tgt->is(moxletsalvi) || !access_addr_const() || access_addr() <= 255) return;
+    if (kind == AK_PEEK) {
         note_at("\n#FIRM B1 Peek address values > 255 not supported by this firmware version, use x=@ptr ", kw);
         note_at("\n#BUG BA Peek address values > 255 not supported by this firmware version, use x=@ptr ", kw);
-    } else if (kind == MK_POKE) {
+    } else if (kind == AK_POKE) {
         note_at("\n#FIRM B1 Poke address values > 255 not supported by this firmware version, use @ptr=x ", kw);
         note_at("\n#BUG BA Poke address values > 255 not supported by this firmware version, use @ptr=x ", kw);
     }
 }
 
-static void byte_item(mem_kind kind, mem_point point, NODEP at, NODEP item)
+static void byte_item(access_kind kind, access_point point, NODEP at, NODEP item)
 {
     switch (point) {
     case MP_FIRST_BEFORE_TEXT:
         salvi_high_address(kind, at);
-        if (kind == MK_PEEK) pointer_dest_note(item);
+        if (kind == AK_PEEK) pointer_dest_note(item);
         check_poke(kind);
         return;
     case MP_FIRST_AFTER_TEXT:
-        if (kind == MK_READ || kind == MK_READTABLE) pointer_dest_note(item);
+        if (kind == AK_READ || kind == AK_READTABLE) pointer_dest_note(item);
         return;
     case MP_NEXT_BEFORE_STEP:
         if (kind_rows[kind].reads) pointer_dest_note(item);
@@ -112,13 +112,13 @@ static void byte_item(mem_kind kind, mem_point point, NODEP at, NODEP item)
     }
 }
 
-static const mem_rules_s extended_rules = {kind_rows, wrap_limit, sfr_refused, access, byte_item};
+static const access_rules_s extended_rules = {kind_rows, wrap_limit, sfr_refused, access, byte_item};
 
-void ext_mem_first(mem_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
+void ext_access_first(access_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
 {
-    if (kind == MK_PEEKSFR) accept_stmt(word ? "peeksfr word" : "peeksfr");
-    if (kind == MK_POKESFR) accept_stmt(word ? "pokesfr word" : "pokesfr");
-    mem_first(extended_rules, kind, kw, addr, comma, word, item);
+    if (kind == AK_PEEKSFR) accept_stmt(word ? "peeksfr word" : "peeksfr");
+    if (kind == AK_POKESFR) accept_stmt(word ? "pokesfr word" : "pokesfr");
+    access_first(extended_rules, kind, kw, addr, comma, word, item);
 }
 
 void ext_mem_refused(const char *stmt)

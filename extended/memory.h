@@ -4,6 +4,6 @@
 
 #include "core/access.h"
 
-void ext_mem_first(mem_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item);
+void ext_access_first(access_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item);
 // tablecopy, readmem and writemem: refused by every extended chip.
 [[noreturn]] void ext_mem_refused(const char *stmt);

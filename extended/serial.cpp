@@ -51,7 +51,7 @@ void ext_sertxd_begin(NODEP kw)
     ass_text("\t");
     if (!second_generation()) {
         emit_cmd(kw, CODE_SERTXD_1ST);
-        ser_open();
+        ser_list_open();
         return;
     }
     emit_cmd(kw, CODE_SEROUT);
@@ -60,7 +60,7 @@ void ext_sertxd_begin(NODEP kw)
             emit_cv(operand::k(r.pin));
             emit_cv(operand::k(r.mode));
         }
-    ser_open();
+    ser_list_open();
 }
 
 void ext_hserout_begin(NODEP kw, NODEP port)
@@ -73,7 +73,7 @@ void ext_hserout_begin(NODEP kw, NODEP port)
     ass_text("\t");
     emit_cmd(kw, CODE_HSEROUT);
     emit_convar(port);
-    ser_open();
+    ser_list_open();
 }
 
 // ---------------------------------------------------------------- hsersetup
@@ -178,6 +178,72 @@ void ext_hserin(NODEP kw, NODEP t, NODEP label, NODEP a, NODEP b, NODEP q)
 
 // ---------------------------------------------------------------- serin, serrcv
 
+enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
+
+// One serin or serrcv statement while it is read.
+static struct {
+    NODEP kw;
+    bool serrcv;
+    NODEP pin, mode;
+    timeout_kind to;
+    NODEP t, label;
+    long end_hole; // the [t] form's time-out address, filled at the end
+} si;
+
+void ext_serin_timeout_none()
+{
+    si.to = TO_NONE;
+    si.t = si.label = nullptr;
+}
+
+void ext_serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
+{
+    free_node(open);
+    free_node(comma);
+    free_node(close);
+    free_node(comma2);
+    si.to = TO_LABEL;
+    si.t = t;
+    si.label = label;
+}
+
+void ext_serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
+{
+    free_node(open);
+    free_node(close);
+    free_node(comma);
+    si.to = TO_ONLY;
+    si.t = t;
+    si.label = nullptr;
+}
+
+void ext_serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
+{
+    free_node(comma);
+    free_node(comma2);
+    si.kw = kw;
+    si.serrcv = false;
+    si.pin = pin;
+    si.mode = mode;
+}
+
+void ext_serrcv_head(NODEP kw)
+{
+    si.kw = kw;
+    si.serrcv = true;
+    si.pin = si.mode = nullptr;
+}
+
+// The time-out's text: t, then the label or "????" for the [t] form.
+static void serin_timeout_text()
+{
+    ass_convar(si.t);
+    ass_text("\t");
+    if (si.to == TO_LABEL) ass_label(si.label);
+    else ass_text("????");
+    ass_text("\t");
+}
+
 // The first generation's serrcv without a time-out waits for ever.
 static bool a3_pending;
 static long a3_line;
@@ -196,7 +262,6 @@ static void a3_note()
 static void serin_fixed(bool qualifiers, bool defer_note)
 {
     accept_stmt(si.serrcv ? "serrcv" : "serin");
-    serin_open(qualifiers);
     ass_line(si.kw);
     a3_pending = si.serrcv && si.to == TO_NONE && !second_generation();
     a3_line = si.kw->n_lineno;
@@ -227,12 +292,12 @@ static void serin_fixed(bool qualifiers, bool defer_note)
     si.kw = si.pin = si.mode = nullptr;
     si.end_hole = timeout_part(si.t, si.label);
     si.t = si.label = nullptr;
+    serin_parts_open(qualifiers);
 }
 
 void ext_serin_plain()
 {
     serin_fixed(false, false);
-    emit_bit(0); // no qualifiers
 }
 
 void ext_serin_first_qualifier(NODEP paren, NODEP q)
@@ -242,4 +307,11 @@ void ext_serin_first_qualifier(NODEP paren, NODEP q)
     serin_fixed(true, after_qualifier);
     serin_qualifier_item(q, true);
     a3_note();
+}
+
+void ext_serin_end()
+{
+    serin_vars_close();
+    if (si.end_hole >= 0) adr_fill(si.end_hole);
+    si.end_hole = -1;
 }

@@ -20,7 +20,7 @@ void ext_sound_begin(NODEP kw, NODEP pin)
     ass_text("\t");
     emit_cmd(kw, CODE_SOUND);
     emit_convar_pin(pin);
-    sound_open();
+    sound_pairs_open();
 }
 
 void ext_tune_begin(NODEP kw, NODEP pin, NODEP parameter)
@@ -58,7 +58,7 @@ void ext_play(NODEP kw, NODEP pin, NODEP number)
         emit_cmd(kw, CODE_TUNE);
         emit_convar_pin(pin);
         emit_cv(operand::k(tune.parameter));
-        tune_notes(tune);
+        tune_note_bytes(tune);
         return;
     }
     emit_cmd(kw, CODE_PLAY);

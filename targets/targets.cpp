@@ -245,6 +245,24 @@ constexpr classic_form_s classic_forms[CLASSIC_COLUMNS] = {
     /* BRENN   */ {true, false, 255, 1 << 2, 3, "", "", {nullptr, nullptr, nullptr, nullptr, nullptr, "92"}},
 };
 
+// Serial, bus, memory and sound details, by column.
+constexpr classic_io_s classic_io[CLASSIC_COLUMNS] = {
+    //             infrain2 sertxd  i2c      serial read   readowsn adc    play
+    /* EPPIL   */ {nullptr, nullptr, nullptr, true,  false, 3,  false, true},
+    /* QUENT   */ {"76",    nullptr, "77",    false, false, -1, false, false},
+    /* QUENT_1 */ {"76",    nullptr, "77",    false, false, -1, false, false},
+    /* KORVA   */ {"84",    nullptr, "86",    false, false, -1, false, false},
+    /* KORVA_1 */ {"84",    nullptr, "86",    false, false, -1, false, false},
+    /* PRAVI   */ {"64",    "64",    nullptr, false, false, -1, false, false},
+    /* HESTA   */ {"54",    "54",    nullptr, false, false, -1, false, false},
+    /* LUNDE   */ {nullptr, nullptr, nullptr, false, true,  6,  false, true},
+    /* OSKEL   */ {nullptr, nullptr, nullptr, false, false, -1, false, false},
+    /* ILLOR   */ {"54",    "54",    nullptr, false, false, -1, false, true},
+    /* ALBA    */ {nullptr, nullptr, nullptr, false, false, -1, false, false},
+    /* GALDO   */ {nullptr, nullptr, nullptr, false, false, -1, false, false},
+    /* BRENN   */ {nullptr, nullptr, nullptr, false, false, 3,  true,  false},
+};
+
 // The selecting numbers, one row per statement, one column per deliverable.
 struct classic_number_s {
     int command_numbers_s::*field;
@@ -317,6 +335,7 @@ constexpr target_s classic(const char *name,
     t.readadc_flag = f.readadc_flag;
     t.bit_read_note = f.bit_read_note;
     t.ee_last = f.ee_last;
+    t.io = classic_io[col];
     t.pwmout_pins = f.pwmout_pins;
     t.temp_bad_pin = f.temp_bad_pin;
     t.setint_absent = f.setint_absent;

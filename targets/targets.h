@@ -89,6 +89,18 @@ struct command_numbers_s {
         servopos_loc, readoutputs_loc;
 };
 
+// Per-chip details of the classic serial, bus, memory and sound statements.
+struct classic_io_s {
+    // Firmware note numbers ("76" ...), nullptr where the chip writes none:
+    // infrain2, sertxd, and readi2c and writei2c without an address.
+    const char *infrain2_note, *sertxd_note, *i2c_note;
+    bool serial_notes;     // serin and serout notes of the oldest firmware
+    bool read_note;        // read notes the firmware that lacks it
+    int readowsn_bad_pin;  // constant pin readowsn refuses, -1: none
+    bool readowsn_adc;     // readowsn checks its pin as an analogue pin
+    bool play_builtin;     // play writes tunes 2 and 3 out as tune commands
+};
+
 struct target_s {
     const char *name;           // deliverable, e.g. "moxletjasko"
     family_t family;
@@ -131,6 +143,7 @@ struct target_s {
     bool readadc_flag;     // readadc writes 1:0 between channel and variable
     bool bit_read_note;    // reading a bit variable gets the firmware note
     int ee_last;           // last data address
+    classic_io_s io;       // serial, bus, memory and sound details
     uint8_t pwmout_pins;   // constant pins pwmout takes, as a bit mask
     int temp_bad_pin;      // constant pin readtemp and readtemp12 refuse, -1: none
     // Bits of a constant setint value that are refused, in test order, as

@@ -201,11 +201,7 @@ void i2c_slave_prefix()
 
 void i2cin_item(NODEP v, bool first)
 {
-    ass_line(v);
-    ass_text("\ti2c_v\t");
-    ass_var(v);
-    if (!first) emit_bit(1);
-    emit_var(v);
+    var_list_item(v, first, "\ti2c_v\t");
 }
 
 void i2c_item(NODEP item, bool first)

@@ -1,12 +1,23 @@
-// Memory and table statements of the tasking family: the table checks and
-// notes, and the rules of the shared access engine (core/access.cpp).
+// Memory and table access statements of the tasking family.
+//
+// The access statements (read, write, peek, poke, peeksfr, pokesfr, readtable)
+// compile to one command per item at consecutive addresses; a variable
+// address is stepped by maths assignments between the commands and set
+// back once after the last. A word item is two byte accesses, low byte
+// first; a word-only register has no high byte, so the internal word
+// register h_w0 carries it.
 #include "tasking/memory.h"
 
+#include <algorithm>
+
+#include "core/addrlist.h"
 #include "core/tokpak.h"
 #include "tasking/forms.h"
 
 enum { CODE_READ = 11, CODE_WRITE = 12, CODE_BRANCH = 26, CODE_SFR = 31 };
 enum { SUB_READTABLE = 14, TABLECOPY_REG = 117 };
+enum { OP_ADD = 3, OP_MUL = 4, OP_DIV = 7 };
+enum { NO_WRAP = ADDR_NO_WRAP };
 
 // ---------------------------------------------------------------- table memory
 // (the eeprom and table statements themselves are core/data.cpp)
@@ -33,39 +44,64 @@ void tasking_table_check(NODEP kw)
 }
 
 // ---------------------------------------------------------------- access statements
-// (the engine is core/access.cpp)
 
-static const mem_kind_row kind_rows[MK_COUNT] = {
-    /* MK_READ */       {"\tread\t", true, false},
-    /* MK_PEEK */       {"\tpeek\t", true, false},
-    /* MK_SECRETPEEK */ {"\tpeek\t", true, false},
-    /* MK_PEEKSFR */    {"\tpeeksfr\t", true, true},
-    /* MK_READTABLE */  {"\treadtable\t", true, false},
-    /* MK_GET */        {"\tget\t", true, false},
-    /* MK_WRITE */      {"\twrite\t", false, false},
-    /* MK_POKE */       {"\tpoke\t", false, false},
-    /* MK_SECRETPOKE */ {"\tpoke\t", false, false},
-    /* MK_POKESFR */    {"\tpokesfr\t", false, true},
-    /* MK_PUT */        {"\tput\t", false, false},
+struct kind_row_s {
+    const char *text;    // keyword text of the simulation line
+    bool reads;          // destination variable (else a value)
+    bool sfr;            // special function register address
+    int wrap;            // a constant address beyond this starts again at 0
+    const char *refusal; // refused by every tasking chip
 };
 
-// A constant address beyond this starts again at 0, by kind.
-static const int wrap_limits[MK_COUNT] = {255, 511, NO_WRAP, NO_WRAP, 511, 255, 255, 511, NO_WRAP, NO_WRAP, 255};
+static const kind_row_s kind_rows[] = {
+    /* MK_READ */       {"\tread\t", true, false, 255, nullptr},
+    /* MK_PEEK */       {"\tpeek\t", true, false, 511, nullptr},
+    /* MK_SECRETPEEK */ {"\tpeek\t", true, false, NO_WRAP, nullptr},
+    /* MK_PEEKSFR */    {"\tpeeksfr\t", true, true, NO_WRAP, nullptr},
+    /* MK_READTABLE */  {"\treadtable\t", true, false, 511, nullptr},
+    /* MK_GET */        {"\tget\t", true, false, 255, "'get' command not supported by this chip!"},
+    /* MK_WRITE */      {"\twrite\t", false, false, 255, nullptr},
+    /* MK_POKE */       {"\tpoke\t", false, false, 511, nullptr},
+    /* MK_SECRETPOKE */ {"\tpoke\t", false, false, NO_WRAP, nullptr},
+    /* MK_POKESFR */    {"\tpokesfr\t", false, true, NO_WRAP, nullptr},
+    /* MK_PUT */        {"\tput\t", false, false, 255, "'put' command not supported by this chip!"},
+};
 
-static int wrap_limit(mem_kind kind, mem_step)
+// The statement being compiled.
+static mem_kind kind;
+
+static const kind_row_s &row()
+{
+    return kind_rows[static_cast<size_t>(kind)];
+}
+
+static int wrap_limit()
 {
     if ((kind == MK_PEEK || kind == MK_POKE) && tgt->is(moxletcallo)) return 127;
-    return wrap_limits[static_cast<size_t>(kind)];
+    return row().wrap;
 }
 
 // Registers the chip must never be given; an SFR address is one byte.
-static bool sfr_refused(uint32_t a)
+static void check_sfr(NODEP at, uint32_t a)
 {
-    return a > 255 || (a & 31u) <= 11 || (a >= 115 && a <= 118);
+    if (!row().sfr) return;
+    if (a > 255 || (a & 31u) <= 11 || (a >= 115 && a <= 118))
+        nerr(at, kind == MK_PEEKSFR ? "Illegal peeksfr address" : "Illegal pokesfr address");
 }
 
-static void access(mem_kind kind, long line, const operand &addr, const operand &dv)
+static void operand_text(const operand &x)
 {
+    if (x.kind == operand::NODE) ass_convar(x.np);
+    else if (x.kind == operand::REG) ass_var_value(static_cast<int>(x.value));
+    else ass_number(static_cast<long>(x.value));
+}
+
+// One access command. The first gets its code from the keyword node
+// (which records the statement's line); the others record current_line.
+static void access(NODEP kw, const operand &addr, const operand &dv)
+{
+    const long line = kw ? kw->n_lineno : current_line;
+    if (kw) free_node(kw);
     switch (kind) {
     case MK_PEEKSFR:
         sfr_read(line, addr, dv);
@@ -102,22 +138,100 @@ static void access(mem_kind kind, long line, const operand &addr, const operand 
         if (kind == MK_POKE) emit_bit(1);
         emit_bit(0);
         return;
-    default:
-        return; // get and put are refused before anything is written
+    case MK_GET:
+    case MK_PUT:
+        return; // refused before anything is written
     }
 }
 
-static const mem_rules_s tasking_rules = {kind_rows, wrap_limit, sfr_refused, access, nullptr};
-
-void tasking_mem_first(mem_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
+// The first access writes its line at the keyword with the address node;
+// every later one at current_line with the current address.
+static void access_with_text(NODEP kw, NODEP addr, const operand &dv)
 {
-    if (kind == MK_GET) yyerror("'get' command not supported by this chip!");
-    if (kind == MK_PUT) yyerror("'put' command not supported by this chip!");
+    if (kw) {
+        ass_line(kw);
+        ass_text(row().text);
+        ass_convar(addr);
+    } else {
+        emit("\n%d", current_line);
+        ass_text(row().text);
+        addr_list_text();
+    }
+    ass_text("\t");
+    operand_text(dv);
+    access(kw, kw ? operand::n(addr) : addr_list_operand(), dv);
+}
+
+// Moves to the next address; `at` is the item that needs it.
+static void step(NODEP at)
+{
+    addr_list_step(wrap_limit());
+    if (addr_list_const()) check_sfr(at, addr_list_value());
+}
+
+// A word item: low byte b, then high byte b + 1, or h_w0 for a word-only
+// register (whose b + 1 would be the next word variable).
+static void word_item(NODEP kw, NODEP addr, NODEP w)
+{
+    check_clash(w, addr_list_const() ? 0 : static_cast<int>(addr_list_value()));
+    const uint32_t b = static_cast<uint32_t>(clash_value);
+    const uint32_t wcode = w->n_val.l;
+    const bool word_only = (b + 1) % 2 == 0 && b + 1 >= 50 && b + 1 <= 64;
+    const uint32_t high = word_only ? H_W0 : b + 1;
+    const bool reads = row().reads;
+
+    if (!kw) step(w);
+    access_with_text(kw, addr, operand::reg(b));
+    if (word_only && !reads) { // h_w0 = w / 256
+        chain_begin(current_line, operand::reg(H_W0), operand::reg(wcode));
+        chain_step(OP_DIV, operand::k(256));
+        chain_end();
+    }
+    step(w);
+    access_with_text(nullptr, nullptr, operand::reg(high));
+    if (word_only && reads) { // w = h_w0 * 256 + w
+        chain_begin(current_line, operand::reg(wcode), operand::reg(H_W0));
+        chain_step(OP_MUL, operand::k(256));
+        chain_step(OP_ADD, operand::reg(wcode));
+        chain_end();
+    }
+    free_node(w);
+}
+
+void mem_first(mem_kind k, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
+{
+    free_node(comma);
+    kind = k;
+    if (row().refusal) yyerror(row().refusal);
     if (kind == MK_READTABLE) {
         if (!table_chip()) yyerror("'readtable' command not supported by this chip!");
         table_note(kw, "readtable");
     }
-    mem_first(tasking_rules, kind, kw, addr, comma, word, item);
+    addr_list_begin(addr);
+    if (addr_list_const()) check_sfr(addr, addr_list_value());
+    if (word) {
+        free_node(word);
+        word_item(kw, addr, item);
+    } else {
+        access_with_text(kw, addr, operand::n(item));
+    }
+}
+
+void mem_item(NODEP comma, NODEP word, NODEP item)
+{
+    free_node(comma);
+    if (word) {
+        free_node(word);
+        word_item(nullptr, nullptr, item);
+        return;
+    }
+    step(item);
+    access_with_text(nullptr, nullptr, operand::n(item));
+}
+
+void mem_close()
+{
+    addr_list_restore();
 }
 
 // ---------------------------------------------------------------- tablecopy, readmem, writemem

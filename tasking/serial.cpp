@@ -1,5 +1,7 @@
-// Serial and debug statements of the tasking family: their fixed parts;
-// the lists, qualifiers and variables are the core's (core/serial.cpp).
+// Serial and debug statements of the tasking family. Output lists are
+// cv(item) and a flag bit ("#x" 1, plain 0), 1:1 between items, 1:0 at the
+// end; a string item stands for its characters. serin and serrcv write a
+// fixed part (pin and mode, time-out), the qualifiers, then the variables.
 #include "tasking/serial.h"
 
 #include "core/flow.h"
@@ -38,14 +40,27 @@ static void escape(NODEP kw, int sub)
 
 void debug_stmt(NODEP kw)
 {
-    debug_cmd(kw, CODE_DEBUG);
+    ass_line(kw);
+    ass_text("\tdebug");
+    firmware_text("\n#FIRM 00 debug ");
+    firmware_position(kw);
+    emit_cmd(kw, CODE_DEBUG);
 }
 
 // ---------------------------------------------------------------- output lists
 
 void serout_begin(NODEP kw, NODEP pin, NODEP mode)
 {
-    serout_fixed(kw, pin, mode, CODE_SEROUT, emit_convar_pin_out);
+    ass_line(kw);
+    ass_text("\tserout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(mode);
+    ass_text("\t");
+    emit_cmd(kw, CODE_SEROUT);
+    emit_convar_pin_out(pin);
+    emit_convar(mode);
+    ser_list_open();
 }
 
 // Pin 0 with bit 7 of the mode set selects A.0.
@@ -64,7 +79,7 @@ void serout_a0_begin(NODEP kw, NODEP a0, NODEP mode)
     mode->n_val.l |= 128u;
     emit_bit(1);
     emit_const(mode);
-    ser_open();
+    ser_list_open();
 }
 
 // The fixed pin and mode of sertxd on each chip.
@@ -96,7 +111,7 @@ void sertxd_begin(NODEP kw)
     emit_word(pin);
     emit_bit(1);
     emit_word(mode);
-    ser_open();
+    ser_list_open();
 }
 
 void hserout_begin(NODEP kw, NODEP port)
@@ -110,7 +125,17 @@ void hserout_begin(NODEP kw, NODEP port)
     ass_text("\t");
     escape(kw, SUB_HSEROUT);
     emit_convar(port);
-    ser_open();
+    ser_list_open();
+}
+
+void ser_item(NODEP hash, NODEP item)
+{
+    ser_list_item(hash, item);
+}
+
+void ser_end(NODEP paren)
+{
+    ser_list_close(paren);
 }
 
 // ---------------------------------------------------------------- hserin, hsersetup
@@ -168,6 +193,18 @@ void hsersetup(NODEP kw, NODEP baud, NODEP comma, NODEP mode)
 
 // ---------------------------------------------------------------- serin, serrcv
 
+enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
+
+// One serin or serrcv statement while it is read.
+static struct {
+    NODEP kw;
+    bool serrcv;
+    NODEP pin, mode;
+    timeout_kind to;
+    NODEP t, label;
+    long end_hole; // the [t] form's time-out address, filled at the end
+} si;
+
 // serrcv listens on a fixed pin of each chip, mode 135.
 struct serrcv_row {
     macro_e chip;
@@ -180,10 +217,64 @@ static const serrcv_row serrcv_rows[] = {
     {moxletcallo, 5}, // DUNMO too
 };
 
+void serin_timeout_none()
+{
+    si.to = TO_NONE;
+    si.t = si.label = nullptr;
+}
+
+void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
+{
+    free_node(open);
+    free_node(comma);
+    free_node(close);
+    free_node(comma2);
+    si.to = TO_LABEL;
+    si.t = t;
+    si.label = label;
+}
+
+void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
+{
+    free_node(open);
+    free_node(close);
+    free_node(comma);
+    si.to = TO_ONLY;
+    si.t = t;
+    si.label = nullptr;
+}
+
+void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
+{
+    free_node(comma);
+    free_node(comma2);
+    si.kw = kw;
+    si.serrcv = false;
+    si.pin = pin;
+    si.mode = mode;
+}
+
+void serrcv_head(NODEP kw)
+{
+    si.kw = kw;
+    si.serrcv = true;
+    si.pin = si.mode = nullptr;
+}
+
+// The time-out's text: t, then the label or "????" for the [t] form.
+static void timeout_text()
+{
+    ass_convar(si.t);
+    ass_text("\t");
+    if (si.to == TO_LABEL) ass_label(si.label);
+    else ass_text("????");
+    ass_text("\t");
+}
+
 // Everything up to the first qualifier.
 static void serin_fixed(bool qualifiers)
 {
-    serin_open(qualifiers);
+    si.end_hole = -1;
     const long start = next;
     ass_line(si.kw);
     if (si.serrcv) {
@@ -196,7 +287,7 @@ static void serin_fixed(bool qualifiers)
         if (si.to == TO_NONE) ass_text("\tserrcv\t");
         else {
             ass_text("\tserrcvto\t");
-            serin_timeout_text();
+            timeout_text();
         }
         emit_cmd(si.kw, CODE_SERIN);
         emit_bit(1);
@@ -212,7 +303,7 @@ static void serin_fixed(bool qualifiers)
         emit_convar(si.mode);
         if (si.to != TO_NONE) {
             ass_text("\t");
-            serin_timeout_text();
+            timeout_text();
         } else if (!qualifiers) {
             ass_text("\t");
         }
@@ -236,12 +327,12 @@ static void serin_fixed(bool qualifiers)
         break;
     }
     si.t = si.label = nullptr;
+    serin_parts_open(qualifiers);
 }
 
 void serin_plain()
 {
     serin_fixed(false);
-    emit_bit(0); // no qualifiers
 }
 
 void serin_first_qualifier(NODEP paren, NODEP q)
@@ -249,4 +340,26 @@ void serin_first_qualifier(NODEP paren, NODEP q)
     free_node(paren);
     serin_fixed(true);
     serin_qualifier_item(q, true);
+}
+
+void serin_qualifier(NODEP q)
+{
+    serin_qualifier_item(q, false);
+}
+
+void serin_qualifiers_end(NODEP paren)
+{
+    serin_qualifiers_close(paren);
+}
+
+void serin_var(NODEP hash, NODEP var)
+{
+    serin_var_item(hash, var);
+}
+
+void serin_end()
+{
+    serin_vars_close();
+    if (si.end_hole >= 0) adr_fill(si.end_hole);
+    si.end_hole = -1;
 }

@@ -25,7 +25,7 @@ const builtin_tune_s &selected_tune(NODEP number)
     if (number->n_tok != T_CONST) yyerror("use song number 0 - 3 only");
     const uint32_t n = number->n_val.l;
     free_node(number);
-    return builtin_tune(n >= 1 && n <= 3 ? n : 0);
+    return builtin_tune(n);
 }
 
 } // namespace
@@ -38,7 +38,17 @@ void sound_begin(NODEP kw, NODEP pin)
     ass_text("\t");
     emit_cmd(kw, CODE_SOUND);
     emit_convar_pin_out(pin);
-    sound_open();
+    sound_pairs_open();
+}
+
+void sound_pair(NODEP note, NODEP duration)
+{
+    sound_pair_item(note, duration);
+}
+
+void sound_end()
+{
+    sound_pairs_close();
 }
 
 void tune_begin(NODEP kw, NODEP a, NODEP b, NODEP c)
@@ -82,7 +92,7 @@ void play(NODEP kw, NODEP a, NODEP b, NODEP c)
         emit_convar(b);
         const builtin_tune_s &tune = selected_tune(a);
         const_field(tune.parameter);
-        tune_notes(tune);
+        tune_note_bytes(tune);
         return;
     }
     emit_convar_pin_out(a);
@@ -90,5 +100,5 @@ void play(NODEP kw, NODEP a, NODEP b, NODEP c)
     const_field(tune.parameter);
     if (c) emit_convar(c);
     else const_field(0);
-    tune_notes(tune);
+    tune_note_bytes(tune);
 }

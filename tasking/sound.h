@@ -2,11 +2,12 @@
 #pragma once
 
 #include "core/code.h"
-#include "core/sound.h"
 
 // sound pin, (note, duration, ...): the header at the opening parenthesis,
-// then one pair at a time, then the closing bit (core/sound.h).
+// then one pair at a time, then the closing bit.
 void sound_begin(NODEP kw, NODEP pin);
+void sound_pair(NODEP note, NODEP duration);
+void sound_end();
 
 // tune a, b, (items) and tune a, b, c, (items) (c null for the first); the
 // items are an i2c item list, closed by i2c_list_end.

@@ -72,13 +72,69 @@ ROWS = [
     (21, None, "moxletbrenn", "calibfreq - 5", 1, 0),
     (28, None, "moxletquent", "nap 3", 1, 0),
     (29, None, "moxletalba", "sleep 1", 1, 0),
+    # serial, debug, buses, sound, memory access
+    (2, None, "moxleteppil", "peek 80, b0", 1, 0),
+    (2, None, "moxletalba", "peek 80, word w0", 1, 0),
+    (3, None, "moxleteppil", "poke 80, b0", 1, 0),
+    (7, 128, "moxletlunde", "serrxd b0", 1, 0),
+    (7, 128, "moxletquent", "infrain", 1, 0),
+    (7, 129, "moxletkorva", "keyin", 1, 0),
+    (7, 130, "moxletkorva", "keyled 5", 1, 0),
+    (7, 133, "moxletkorva", "sertxd (b0)", 1, 0),
+    (7, 133, "moxletpravi", "infrain2", 1, 0),
+    (7, 135, "moxletkorva_1", "writei2c (b0)", 1, 0),
+    (7, 144, "moxletkorva", "readi2c 0, (b0)", 1, 0),
+    (7, 144, "moxletbrenn", "play 0, 3", 1, 0),
+    (7, 145, "moxletquent_1", "writei2c 0, (b0)", 1, 0),
+    (7, 145, "moxletlunde", "tune 0, 4, (1, 2)", 1, 0),
+    (7, 145, "moxleteppil", "play 0, 3", 1, 0),
+    (7, 146, "moxletkorva_1", "i2cslave 160, 9, 0", 1, 0),
+    (7, 146, "moxletquent", "hi2csetup i2cmaster, 160, 9, 0", 1, 0),
+    (7, 146, "moxleteppil", "sertxd (b0)", 1, 0),
+    (7, 148, "moxletkorva", "readi2c (b0)", 1, 0),
+    (7, 148, "moxlethesta", "resetowclk 1", 1, 0),
+    (7, 148, "moxletbrenn", "infraout 1, 2", 1, 0),
+    (7, 148, "moxletquent_1", "sertxd (b0)", 1, 0),
+    (7, 149, "moxlethesta", "readowclk 1", 1, 0),
+    (7, 149, "moxleteppil", "infrain2", 1, 0),
+    (7, 150, "moxletillor", "readowsn 1", 1, 0),
+    (7, 160, "moxletquent", "infrain2", 1, 0),
+    (7, 161, "moxletquent", "writei2c (b0)", 1, 0),
+    (7, 162, "moxletquent_1", "readi2c (b0)", 1, 0),
+    (11, None, "moxleteppil", "read 0, b0", 1, 0),
+    (11, None, "moxletpravi", "readmem 0, b0", 1, 0),
+    (12, None, "moxletgaldo", "write 0, b0", 1, 0),
+    (12, None, "moxletoskel", "writemem 0, b0", 1, 0),
+    (18, None, "moxletalba", "sound 1, (100, 50)", 1, 0),
+    (19, None, "moxletbrenn", "serout 1, N2400, (b1)", 1, 0),
+    (20, None, "moxletquent", "serin 1, N2400, b0", 1, 0),
+    (21, None, "moxletlunde", "peek b5, b0, b1", 1, 1),
+    (30, None, "moxletkorva", "debug", 1, 0),
+    # assignments, maths, jumps, loops, conditions
+    (10, None, "moxleteppil", "b0 = 5", 1, 0),
+    (10, None, "moxletquent", "for b0 = 1 to 5\nnext b0", 1, 0),
+    (13, None, "moxleteppil", "lookdown b0, (1, 2), b1", 1, 0),
+    (14, None, "moxletkorva", "gosub sub1\nsub1:\nreturn", 1, 0),
+    (16, None, "moxleteppil", "random w0", 1, 0),
+    (21, None, "moxleteppil", "b0 = b0 + 1", 1, 0),
+    (21, None, "moxletalba", "inc b0", 1, 0),
+    (22, None, "moxleteppil", "lookup b0, (1, 2), b1", 1, 0),
+    (23, None, "moxleteppil", "for b0 = 1 to 5\nnext b0", 2, 0),
+    (24, None, "moxleteppil", "if b0 = 1 then\nendif", 1, 0),
+    (24, None, "moxletquent_1", "do while b0 = 1\nloop", 1, 0),
+    (25, None, "moxleteppil", "main:\ngoto main", 2, 0),
+    (25, None, "moxletgaldo", "stop", 1, 0),
+    (26, None, "moxleteppil", "branch b1, (done)\ndone:", 1, 0),
+    (27, None, "moxleteppil", "return", 1, 0),
+    (31, None, "moxletbrenn", "end", 1, 0),
 ]
 
-# What the rows above must reach: the codes and fixed numbers of the
-# interrupt, timing, power, pin, analogue, pwm and servo statements.
-EXPECTED = {(c, None) for c in (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 17, 21, 28, 29)}
+# What the rows above must reach: every command code, and the fixed numbers
+# behind codes 3 and 7.
+EXPECTED = {(c, None) for c in range(32)}
 EXPECTED |= {(3, n) for n in (18, 22, 49, 142, 143, 144, 160, 167)}
-EXPECTED |= {(7, n) for n in (13, 129, 130, 131, 132, 133, 134, 135, 147, 149, 151)}
+EXPECTED |= {(7, n) for n in (13, 128, 129, 130, 131, 132, 133, 134, 135, 144, 145, 146, 147, 148, 149,
+                              150, 151, 160, 161, 162)}
 
 
 def word(n):

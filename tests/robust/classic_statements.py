@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The classic statements of interrupts, timing and power, pins, and
-analogue, pwm and servo, one row per statement and chip: each of the
+"""The classic statements of interrupts, timing and power, pins, analogue,
+pwm and servo, serial and debug, buses, sound and memory access, one row
+per statement and chip: each of the
 thirteen compilers either writes the statement's exact fields at the start
 of the program or stops with its refusal (message, line and column in the
 report file).
@@ -226,6 +227,49 @@ ROWS = [
     ("readtemp12 6, w0", [({"LUN"}, no("Invalid readtemp12 pin!", 16)),
                           ({"EPP"}, no("Pin 6 does not exist on MOXLET-EPPIL", 11)),
                           (TEMP, ok("c7 k147 k6 r50")), (None, no(refusal("Readtemp12"), 16))]),
+
+    # ------------------------------------------------ serial, debug, buses, sound, memory access
+    ("debug", [(ALL, ok("c30 aEND"))]),
+    ("debug b0", [(ALL, ok("c30 aEND"))]),
+    ("serin 1, 4, b0", [(ALL, ok("c20 k1 k4 b0 b0 r34 b0"))]),
+    ("serin 1, 4, (13), b0", [(ALL, ok("c20 k1 k4 b1 k13 aEND"))]),
+    ("serrxd b0", [(chips("EPP LUN ILL"), ok("c7 k128 b0 b0 r34 b0")), (None, no(refusal("serrxd"), None))]),
+    ('serrxd ("ok"), #b1', [(chips("EPP LUN ILL"), ok("c7 k128")), (None, no(refusal("serrxd"), None))]),
+    ('serout 1, 4, ("Hi", #b0)', [(ALL, ok("c19 k1 k4 k72 b0 b1 k105 b0 b1 v34 b1 b0"))]),
+    ("sertxd (1)", [(chips("EPP PRA HES LUN ILL BRE"), ok("c7 k146 k1 b0 b0")), (chips("QUE QUE1"), ok("c7 k148 k1 b0 b0")), (chips("KOR KOR1"), ok("c7 k133 k1 b0 b0")), (None, no(refusal("sertxd"), 8))]),
+    ("infrain", [(chips("QUE QUE1 KOR KOR1 PRA HES OSK"), ok("c7 k128")), (None, no(refusal("infrain"), 7))]),
+    ("infrain2", [(chips("EPP KOR KOR1 LUN BRE"), ok("c7 k149")), (chips("QUE QUE1"), ok("c7 k160")), (chips("PRA HES ILL"), ok("c7 k133")), (None, no(refusal("infrain2"), 8))]),
+    ("infraout 1, 2", [(chips("EPP LUN ILL BRE"), ok("c7 k148 k1 k2")), (None, no(refusal("infraout"), 13))]),
+    ("keyin", [(chips("QUE QUE1 KOR KOR1 HES ILL"), ok("c7 k129")), (None, no(refusal("keyin"), 5))]),
+    ("keyled 5", [(chips("QUE QUE1 KOR KOR1 HES ILL"), ok("c7 k130 k5")), (None, no(refusal("keyled"), 8))]),
+    ("readi2c 0, (b0)", [(chips("QUE QUE1 KOR KOR1"), ok("c7 k144 k0 r34 b0")), (None, no(refusal("readi2c"), 12))]),
+    ("hi2cin 0, (b0, b1)", [(chips("QUE QUE1 KOR KOR1"), ok("c7 k144 k0 r34 b1 r35 b0")), (None, no(refusal("readi2c"), 11))]),
+    ("readi2c (b0)", [(chips("QUE QUE1"), ok("c7 k162 r34 b0")), (chips("KOR KOR1"), ok("c7 k148 r34 b0")), (None, no(refusal("readi2c"), 9))]),
+    ("writei2c 0, (1)", [(chips("QUE QUE1 KOR KOR1"), ok("c7 k145 k0 k1 b0")), (None, no(refusal("writei2c"), 13))]),
+    ("writei2c (1)", [(chips("QUE QUE1"), ok("c7 k161 k1 b0")), (chips("KOR KOR1"), ok("c7 k135 k1 b0")), (None, no(refusal("writei2c"), None))]),
+    ("i2cslave 160, 9, 0", [(chips("QUE QUE1 KOR KOR1"), ok("c7 k146 k160 k9 k0")), (None, no(refusal("i2cslave"), 18))]),
+    ("slavei2c 160, 9, 0", [(chips("QUE QUE1 KOR KOR1"), ok("c7 k146")), (None, no(refusal("i2cslave"), 18))]),
+    ("hi2csetup i2cmaster, 160, 9, 0", [(chips("QUE QUE1 KOR KOR1"), ok("c7 k146 k160 k9 k0")), (None, no(refusal("hi2csetup"), 30))]),
+    ("hi2csetup i2cslave, 160, 9, 0", [(ALL, no("i2c 'slave mode' is not supported by this chip!", 29))]),
+    ("resetowclk 1", [(chips("HES"), ok("c7 k148 k1")), (None, no(refusal("resetowclk"), 12))]),
+    ("readowclk 1", [(chips("HES"), ok("c7 k149 k1")), (None, no(refusal("readowclk"), 11))]),
+    ("readowsn 1", [(chips("EPP QUE QUE1 KOR KOR1 HES LUN ILL BRE"), ok("c7 k150 k1")), (None, no(refusal("readowsn"), 10))]),
+    ("rfout 1, (1, 2, 3, 4, 5, 6, 7, 8)", [(ALL, no("'rfout' command not supported by this chip, use TQD515 instead", None))]),
+    ("rfin 1, b0, b1, b2, b3, b4, b5, b6, b7", [(ALL, no("'rfin' command not supported by this chip, use TQD515 instead", 38))]),
+    ("sound 1, (100, 10)", [(ALL, ok("c18 k1 k10 k100 b0"))]),
+    ("tune 0, 4, (1, 2)", [(chips("EPP LUN ILL BRE"), ok("c7 k145 k0 k4 k1 b1 k2 b0")), (None, no(refusal("tune"), 12))]),
+    ("play 0, 1", [(chips("EPP LUN ILL BRE"), ok("c7 k144 k0 k1")), (None, no(refusal("Play"), 9))]),
+    ("play 0, 2", [(chips("EPP LUN ILL"), ok("c7 k145 k0 k6 k199 b1 k73")), (chips("BRE"), ok("c7 k144 k0 k2")),
+                   (None, no(refusal("Play"), 9))]),
+    ("read 0, b0", [(ALL, ok("c11 aEND k0 r34"))]),
+    ("read 0, word w0", [(ALL, ok("c11 aEND k0 r34"))]),
+    ("write 0, 1", [(ALL, ok("c12 aEND k0 k1"))]),
+    ("peek 0, b0", [({"ALB"}, no(refusal("Peek"), 10)), (None, ok("c2 k0 r34"))]),
+    ("peek 0, word w0", [(ALL, ok("c2 k0 r34 c2 k1 r35"))]),
+    ("poke 0, 1", [({"ALB"}, no(refusal("Poke"), 9)), (None, ok("c3 k0 k1"))]),
+    ("poke 0, word w0", [(ALL, ok("c3 k0 v34 c3 k1 v35"))]),
+    ("readmem 0, b0", [(chips("PRA OSK"), ok("c11 aEND k0 r34")), (None, no(refusal("Readmem"), 13))]),
+    ("writemem 0, 1", [(chips("PRA OSK"), ok("c12 aEND k0 k1")), (None, no(refusal("Writemem"), 13))]),
 ]
 
 
@@ -300,8 +344,9 @@ def run(source, chip, exp):
                     err = f.read()
             except OSError:
                 err = ""
-            want = f"line# {line}, col# {col} Error: {msg}"
-            if p.returncode != 1 or want not in err:
+            # A column of None: where the refusal stands is left open.
+            want = f"line# {line}, col# {col} Error: {msg}" if col is not None else f"Error: {msg}"
+            if p.returncode != 1 or want not in err or f"line# {line}, col# " not in err:
                 return f"FAIL {label}: exit {p.returncode}, expected {want!r} in\n{err}"
             return ""
         if p.returncode != 0:
