@@ -1,18 +1,16 @@
 #include "core/access.h"
 
+#include "core/addrlist.h"
 #include "core/tokpak.h"
 
-enum { OP_SUB = 2, OP_ADD = 3, OP_MUL = 4, OP_DIV = 7 };
+enum { OP_ADD = 3, OP_MUL = 4, OP_DIV = 7 };
 
 // The statement being compiled.
 static const access_rules_s *rules;
 static access_kind kind;
-static bool addr_const;        // constant address (else a variable's code)
-static uint32_t current_val;   // current address, or the address variable
-static int read_counter;       // address steps made so far
 
-bool access_addr_const() { return addr_const; }
-uint32_t access_addr() { return current_val; }
+bool access_addr_const() { return addr_list_const(); }
+uint32_t access_addr() { return addr_list_value(); }
 
 static const access_row &row()
 {
@@ -28,18 +26,6 @@ static void check_sfr(NODEP at, uint32_t a)
 {
     if (!row().sfr) return;
     if (rules->sfr_refused(a)) nerr(at, kind == AK_PEEKSFR ? "Illegal peeksfr address" : "Illegal pokesfr address");
-}
-
-// The current address as an operand of the next command.
-static operand current_addr()
-{
-    return addr_const ? operand::k(current_val) : operand::reg(current_val);
-}
-
-static void addr_text()
-{
-    if (addr_const) ass_number(static_cast<long>(current_val));
-    else ass_var_value(static_cast<int>(current_val));
 }
 
 static void operand_text(const operand &x)
@@ -71,44 +57,26 @@ static void access_with_text(NODEP kw, NODEP addr, const operand &dv, NODEP at =
     } else {
         emit("\n%d", current_line);
         ass_text(row().text);
-        addr_text();
+        addr_list_text();
     }
     ass_text("\t");
     operand_text(dv);
     if (at) byte_point(MP_FIRST_AFTER_TEXT, at, at);
-    access(kw, kw ? operand::n(addr) : current_addr(), dv);
-}
-
-static void let_text(const char *op, long n)
-{
-    emit("\n%d\tlet\t", current_line);
-    ass_var_value(static_cast<int>(current_val));
-    ass_text("\t");
-    ass_var_value(static_cast<int>(current_val));
-    emit("\t%s\t%ld", op, n);
+    access(kw, kw ? operand::n(addr) : addr_list_operand(), dv);
 }
 
 // Moves to the next address; `at` is the item that needs it.
 static void step(NODEP at, access_step s)
 {
-    ++read_counter;
-    if (addr_const) {
-        ++current_val;
-        const int wrap = rules->wrap(kind, s);
-        if (wrap != ACCESS_NO_WRAP && current_val > static_cast<uint32_t>(wrap)) current_val = 0;
-        check_sfr(at, current_val);
-        return;
-    }
-    let_text("+", 1);
-    chain_begin_self(current_line, operand::reg(current_val), OP_ADD, operand::k(1));
-    chain_end();
+    addr_list_step(rules->wrap(kind, s));
+    if (addr_list_const()) check_sfr(at, addr_list_value());
 }
 
 // A word item: low byte b, then high byte b + 1, or h_w0 for a word-only
 // register (whose b + 1 would be the next word variable).
 static void word_item(NODEP kw, NODEP addr, NODEP w)
 {
-    check_clash(w, addr_const ? 0 : static_cast<int>(current_val));
+    check_clash(w, addr_list_const() ? 0 : static_cast<int>(addr_list_value()));
     const uint32_t b = static_cast<uint32_t>(clash_value);
     const uint32_t wcode = w->n_val.l;
     const bool word_only = (b + 1) % 2 == 0 && b + 1 >= 50 && b + 1 <= 64;
@@ -138,12 +106,8 @@ void access_first(const access_rules_s &r, access_kind k, NODEP kw, NODEP addr, 
     free_node(comma);
     rules = &r;
     kind = k;
-    addr_const = addr->n_tok == T_CONST;
-    if (!addr_const) check_var(addr);
-    current_val = addr->n_val.l;
-    current_line = static_cast<int>(addr->n_lineno);
-    read_counter = 0;
-    if (addr_const) check_sfr(addr, current_val);
+    addr_list_begin(addr);
+    if (addr_list_const()) check_sfr(addr, addr_list_value());
     if (word) {
         free_node(word);
         word_item(kw, addr, item);
@@ -169,11 +133,5 @@ void access_item(NODEP comma, NODEP word, NODEP item)
 
 void access_close()
 {
-    if (read_counter > 0 && !addr_const) {
-        let_text("-", read_counter);
-        chain_begin_self(current_line, operand::reg(current_val), OP_SUB,
-                         operand::k(static_cast<uint32_t>(read_counter)));
-        chain_end();
-    }
-    read_counter = 0;
+    addr_list_restore();
 }

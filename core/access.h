@@ -1,9 +1,8 @@
-// Memory access statements shared by the families (read, write, peek,
-// poke, peeksfr, pokesfr, readtable, get, put): one command per item at
-// consecutive addresses; a variable address is stepped by maths
-// assignments between the commands and set back once after the last. A
-// word item is two byte accesses, low byte first; a word-only register
-// has no high byte, so the internal word register h_w0 carries it.
+// Memory access lists (read, write, peek, poke, peeksfr, pokesfr,
+// readtable, get, put): one command per item at consecutive addresses
+// (core/addrlist.h). A word item is two byte accesses, low byte first; a
+// word-only register has no high byte, so the internal word register h_w0
+// carries it.
 //
 // What differs per family (command forms, wrap limits, register limits,
 // notes) comes in a table of rules that the family's grammar passes in.
@@ -11,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/addrlist.h"
 #include "core/code.h"
 #include "core/operand.h"
 
@@ -34,7 +34,6 @@ enum access_point {
     MP_NEXT_AFTER_STEP,   // a further item, after it
 };
 
-enum { ACCESS_NO_WRAP = -1 };
 
 struct access_row {
     const char *text; // keyword text of the simulation line
@@ -44,7 +43,8 @@ struct access_row {
 
 struct access_rules_s {
     const access_row *rows; // AK_COUNT rows, by access_kind
-    // A constant address beyond this starts again at 0 (ACCESS_NO_WRAP: never).
+    // A constant address beyond this starts again at 0 (ADDR_NO_WRAP:
+    // never, core/addrlist.h).
     int (*wrap)(access_kind kind, access_step step);
     // A register address the chip must never be given.
     bool (*sfr_refused)(uint32_t address);
