@@ -1,6 +1,8 @@
 // Operand fields, maths chains and string items.
 #include "core/operand.h"
 
+#include <cstring>
+
 #include "core/family.h"
 #include "core/tokpak.h"
 
@@ -155,4 +157,40 @@ void var_list_item(NODEP v, bool first, const char *word)
     ass_var(v);
     if (!first) emit_bit(1);
     emit_var(v);
+}
+
+static int rf_count;
+
+void rfout_open()
+{
+    rf_count = 0;
+}
+
+void rfout_item(NODEP item)
+{
+    if (item->n_tok == T_STRING) {
+        rf_count += static_cast<int>(strlen(string_text(item)));
+        emit_string_items(item, "\trfout_d\t", false);
+        return;
+    }
+    ass_line(item);
+    ass_text("\trfout_d\t");
+    ass_convar(item);
+    emit_convar(item);
+    ++rf_count;
+}
+
+void rfout_end()
+{
+    if (rf_count != RF_BYTES) yyerror("rfout command must have exactly 8 bytes of data");
+}
+
+void rfin_lines(long line, NODEP *vars)
+{
+    for (int i = 0; i < RF_BYTES; ++i) {
+        ass_text("\n");
+        ass_number(line);
+        ass_text("\trfin_v\t");
+        ass_var(vars[i]);
+    }
 }

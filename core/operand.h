@@ -67,3 +67,12 @@ void list_end();
 // One item of a variable list (i2c reads): a simulation line `word` and
 // the variable, then 1:1 before every item but the first and var(v).
 void var_list_item(NODEP v, bool first, const char *word);
+
+// rfout's data: each item (a string for its characters) as cv with no
+// bits between; rfout_end insists on exactly eight bytes.
+enum { RF_BYTES = 8 };
+void rfout_open();
+void rfout_item(NODEP item);
+void rfout_end();
+// rfin's lines of its eight variables, on the statement's line.
+void rfin_lines(long line, NODEP *vars);

@@ -1,6 +1,7 @@
 // Lists of the serial statements.
 #include "core/serial.h"
 
+#include "core/flow.h"
 #include "core/operand.h"
 #include "core/tokpak.h"
 
@@ -65,7 +66,7 @@ void serin_qualifier_item(NODEP q, bool first)
             emit_bit(1);
             emit_bit(1);
             emit_word(c);
-            if (first && p == text) emit_address(next + ADR_LEN());
+            if (first && p == text) emit_address(bit_move(next, ADR_LEN()));
         }
         free_node(q);
         return;
@@ -73,7 +74,7 @@ void serin_qualifier_item(NODEP q, bool first)
     qualifier_text(q, -1);
     emit_bit(1);
     emit_convar(q);
-    if (first) emit_address(next + ADR_LEN());
+    if (first) emit_address(bit_move(next, ADR_LEN()));
 }
 
 void serin_qualifiers_close(NODEP paren)
@@ -97,4 +98,69 @@ void serin_var_item(NODEP hash, NODEP var)
 void serin_vars_close()
 {
     emit_bit(0);
+}
+
+void debug_cmd(NODEP kw, int code)
+{
+    ass_line(kw);
+    ass_text("\tdebug");
+    firmware_text("\n#FIRM 00 debug ");
+    firmware_position(kw);
+    emit_cmd(kw, code);
+}
+
+void serout_fixed(NODEP kw, NODEP pin, NODEP mode, int code, void (*pin_field)(NODEP))
+{
+    ass_line(kw);
+    ass_text("\tserout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(mode);
+    ass_text("\t");
+    emit_cmd(kw, code);
+    pin_field(pin);
+    emit_convar(mode);
+    ser_list_open();
+}
+
+long wait_timeout(NODEP t, NODEP label, long start)
+{
+    if (!t) {
+        emit_cv(operand::k(65535));
+        emit_address(start);
+        return -1;
+    }
+    emit_convar(t);
+    if (label) {
+        emit_label(label);
+        return -1;
+    }
+    return adr_hole();
+}
+
+void i2c_setup_text(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
+{
+    ass_line(kw);
+    ass_text(slave ? "\ti2cslave\t" : "\tsetupi2c\tmaster\t");
+    ass_convar(s);
+    ass_text("\t");
+    ass_convar(f);
+    ass_text("\t");
+    ass_convar(m);
+    ass_text("\t");
+}
+
+void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_field)(NODEP))
+{
+    ass_line(kw);
+    ass_text("\tirout\t");
+    ass_convar(pin);
+    ass_text("\t");
+    ass_convar(d);
+    ass_text("\t");
+    ass_convar(x);
+    emit_cmd(kw, code);
+    pin_field(pin);
+    emit_convar(d);
+    emit_convar(x);
 }

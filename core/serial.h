@@ -14,7 +14,8 @@ void ser_list_close(NODEP paren);
 
 // serin parts, after the statement's fixed fields. With qualifiers: 1:1,
 // cv(q) each (the characters of a string count one each), the first
-// followed by an address field holding its own end, then 1:0. Variables:
+// followed by an address field holding its own end (past a byte the
+// code never uses, where the chip has one), then 1:0. Variables:
 // 1:0 or 1:1 ("#v") and var(v), 1:1 before each but the first (before the
 // first too after qualifiers), then 1:0.
 void serin_parts_open(bool qualifiers);
@@ -22,3 +23,18 @@ void serin_qualifier_item(NODEP q, bool first);
 void serin_qualifiers_close(NODEP paren);
 void serin_var_item(NODEP hash, NODEP var);
 void serin_vars_close();
+
+// debug: its line, the firmware note, the command code.
+void debug_cmd(NODEP kw, int code);
+// serout pin, mode, (: its line, the code, the pin through the family's
+// pin field, cv(mode), and the output list opened.
+void serout_fixed(NODEP kw, NODEP pin, NODEP mode, int code, void (*pin_field)(NODEP));
+// The time-out part of a waiting statement (irin, kbin): with no time
+// 1:1 word(65535) and the statement's own start; with one, cv(t) and the
+// label, or a hole for the end of the statement (returned; else -1).
+long wait_timeout(NODEP t, NODEP label, long start);
+// The line of hi2csetup i2cmaster, s, f, m (slave false) and i2cslave
+// s, f, m.
+void i2c_setup_text(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave);
+// irout pin, d, x: its line, the code, the family's pin field, cv(d), cv(x).
+void irout_fixed(NODEP kw, NODEP pin, NODEP d, NODEP x, int code, void (*pin_field)(NODEP));

@@ -13,6 +13,8 @@ namespace {
 
 #define CHIP(kw) "'" kw "' command not supported by this chip!"
 constexpr const char *OK = nullptr;
+// The same refusal in every column.
+#define ALL(msg) msg, msg, msg
 
 } // namespace
 
@@ -80,6 +82,64 @@ const accept_row accept_rows[] = {
                          "'pwmdiv64' not supported by this chip"}},
     {"pwm",             {OK, OK, CHIP("pwm")}},
     {"ultra",           {OK, OK, CHIP("ultra")}},
+    // serial and debug
+    {"debug",           {OK, OK, OK}},
+    {"serout",          {OK, OK, OK}},
+    {"sertxd",          {OK, OK, OK}},
+    {"hserout",         {OK, OK, OK}},
+    {"hserin",          {OK, OK, OK}},
+    {"hsersetup",       {OK, OK, OK}},
+    {"serin",           {OK, OK, OK}},
+    {"serrcv",          {OK, OK, OK}},
+    // infra-red, keyboard, i2c, spi, shift, one-wire, uni and radio
+    {"infrain",         {ALL("'infrain' command not supported - use irin!")}},
+    {"infrain2",        {ALL("'infrain2' command not supported - use irin!")}},
+    {"infraout",        {ALL("'infraout' command not supported - use irout!")}},
+    {"irin",            {OK, OK, OK}},
+    {"irout",           {OK, OK, OK}},
+    {"kbin",            {OK, OK, OK}},
+    {"kbin #",          {ALL("'kbin with # not supported by this chip!")}},
+    {"keyin",           {ALL("'keyin' command not supported - use kbin!")}},
+    {"keyled",          {OK, OK, OK}},
+    {"i2cread",         {OK, OK, OK}},
+    {"i2cwrite",        {OK, OK, OK}},
+    {"hi2csetup",       {OK, OK, OK}},
+    {"i2cslave",        {OK, OK, OK}},
+    {"hspiout",         {OK, OK, OK}},
+    {"hspiin",          {OK, OK, OK}},
+    {"hspisetup",       {OK, OK, OK}},
+    {"shiftin",         {OK, OK, OK}},
+    {"shiftout",        {OK, OK, OK}},
+    {"readowsn",        {OK, OK, OK}},
+    {"readowclk",       {ALL("'readowclk' command not supported. Use i2c with DS1307 instead!")}},
+    {"resetowclk",      {ALL("'resetowclk' command not supported. Use i2c with DS1307 instead!")}},
+    {"owin",            {OK, OK, OK}},
+    {"owout",           {OK, OK, OK}},
+    {"uniin",           {OK, OK, CHIP("uniin")}},
+    {"uniout",          {OK, OK, CHIP("uniout")}},
+    {"rfout",           {OK, "'rfout' command not supported by this chip, use TQD515 instead",
+                         "'rfout' command not supported by this chip, use TQD515 instead"}},
+    {"rfin",            {OK, "'rfin' command not supported by this chip, use TQD515 instead",
+                         "'rfin' command not supported by this chip, use TQD515 instead"}},
+    // memory, data and table
+    {"read",            {OK, OK, OK}},
+    {"write",           {OK, OK, OK}},
+    {"peek",            {OK, OK, OK}},
+    {"poke",            {OK, OK, OK}},
+    {"readtable",       {OK, OK, OK}},
+    {"get",             {OK, OK, OK}},
+    {"put",             {OK, OK, OK}},
+    {"peeksfr",         {OK, OK, CHIP("peeksfr")}},
+    {"peeksfr word",    {OK, OK, "'peeksfr' command not supported is this mode!"}},
+    {"pokesfr",         {OK, OK, CHIP("pokesfr")}},
+    {"pokesfr word",    {OK, OK, "'pokesfr' command not supported is this mode!"}},
+    {"tablecopy",       {ALL(CHIP("tablecopy"))}},
+    {"readmem",         {ALL(CHIP("Readmem"))}},
+    {"writemem",        {ALL(CHIP("Writemem"))}},
+    // sound
+    {"sound",           {OK, OK, OK}},
+    {"tune",            {OK, OK, OK}},
+    {"play",            {OK, OK, OK}},
 };
 // clang-format on
 const size_t accept_row_count = std::size(accept_rows);

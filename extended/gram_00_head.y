@@ -30,7 +30,6 @@
 
 %{
 #include "core/tokpak.h"
-#include "extended/later.h"
 
 #define YYINITDEPTH 200
 #define YYMAXDEPTH 10000

@@ -1,97 +1,122 @@
-/* Serial and debug statements. Their productions are complete; the
- * statements stop in their first action until they are built
- * (extended/later.h). */
+/* Serial and debug statements. Actions call extended/serial.cpp and the
+ * shared lists of core/serial.cpp.
+ *
+ * "debug" may be followed by a variable, which is read and dropped. */
+%{
+#include "extended/serial.h"
+%}
 %%
 cmd
-    : T_DEBUG                               { not_built("debug"); }
-    | T_DEBUG T_VAR                         { not_built("debug"); }
+    : T_DEBUG                               { ext_debug($1); $$ = NULL; }
+    | T_DEBUG T_VAR                         { free_node($2); ext_debug($1); $$ = NULL; }
     | T_SEROUT cccvvv ',' cccvvv ',' '('
-          { not_built("serout"); }
-      ser_list ')'                          { $$ = NULL; }
+          { free_node($3); free_node($5); free_node($6); ext_serout_begin($1, $2, $4); }
+      ser_list ')'                          { ser_list_close($9); $$ = NULL; }
     | T_SERTXD '('
-          { not_built("sertxd"); }
-      ser_list ')'                          { $$ = NULL; }
+          { free_node($2); ext_sertxd_begin($1); }
+      ser_list ')'                          { ser_list_close($5); $$ = NULL; }
     | T_HSEROUT cccvvv ',' '('
-          { not_built("hserout"); }
-      ser_list ')'                          { $$ = NULL; }
+          { free_node($3); free_node($4); ext_hserout_begin($1, $2); }
+      ser_list ')'                          { ser_list_close($7); $$ = NULL; }
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'
-                                            { not_built("hserin"); }
+        {
+            free_node($2); free_node($4); free_node($6); free_node($7); free_node($9); free_node($11);
+            free_node($12); free_node($14);
+            ext_hserin($1, $3, $5, $8, $10, $13); $$ = NULL;
+        }
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv
-                                            { not_built("hserin"); }
+        {
+            free_node($2); free_node($4); free_node($6); free_node($7); free_node($9);
+            ext_hserin($1, $3, $5, $8, $10, NULL); $$ = NULL;
+        }
     | T_HSERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'
-                                            { not_built("hserin"); }
+        {
+            free_node($2); free_node($4); free_node($5); free_node($7); free_node($9); free_node($10);
+            free_node($12);
+            ext_hserin($1, $3, NULL, $6, $8, $11); $$ = NULL;
+        }
     | T_HSERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv
-                                            { not_built("hserin"); }
+        {
+            free_node($2); free_node($4); free_node($5); free_node($7);
+            ext_hserin($1, $3, NULL, $6, $8, NULL); $$ = NULL;
+        }
     | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'
-                                            { not_built("hserin"); }
-    | T_HSERIN cccvvv ',' cccvvv            { not_built("hserin"); }
-    | T_SETUPSERIAL T_OFF                   { not_built("hsersetup"); }
-    | T_SETUPSERIAL cccvvv ',' cccvvv       { not_built("hsersetup"); }
+        {
+            free_node($3); free_node($5); free_node($6); free_node($8);
+            ext_hserin($1, NULL, NULL, $2, $4, $7); $$ = NULL;
+        }
+    | T_HSERIN cccvvv ',' cccvvv
+        {
+            free_node($3);
+            ext_hserin($1, NULL, NULL, $2, $4, NULL); $$ = NULL;
+        }
+    | T_SETUPSERIAL T_OFF                   { ext_hsersetup_off($1, $2); $$ = NULL; }
+    | T_SETUPSERIAL cccvvv ',' cccvvv       { free_node($3); ext_hsersetup($1, $2, $4); $$ = NULL; }
     | serin_head
-          { not_built("serin"); }
-      serv_list                             { $$ = NULL; }
+          { ext_serin_plain(); }
+      serv_list                             { ext_serin_end(); $$ = NULL; }
     | serin_head '(' cccvvv
-          { not_built("serin"); }
+          { ext_serin_first_qualifier($2, $3); }
       serq_list ')'
-          { }
-      serv2_list                            { $$ = NULL; }
+          { serin_qualifiers_close($6); }
+      serv2_list                            { ext_serin_end(); $$ = NULL; }
     | serin_head '(' T_STRING
-          { not_built("serin"); }
+          { ext_serin_first_qualifier($2, $3); }
       serq_list ')'
-          { }
-      serv2_list                            { $$ = NULL; }
+          { serin_qualifiers_close($6); }
+      serv2_list                            { ext_serin_end(); $$ = NULL; }
     ;
 
 ser_list
     : ser_expr
-    | ser_list ',' ser_expr                 { $$ = NULL; }
+    | ser_list ',' ser_expr                 { free_node($2); $$ = NULL; }
     ;
 
 ser_expr
-    : cccvvv                                { $$ = NULL; }
-    | '#' cccvvv                            { $$ = NULL; }
-    | T_STRING                              { $$ = NULL; }
+    : cccvvv                                { ser_list_item(NULL, $1); $$ = NULL; }
+    | '#' cccvvv                            { ser_list_item($1, $2); $$ = NULL; }
+    | T_STRING                              { ser_list_item(NULL, $1); $$ = NULL; }
     ;
 
 /* serin pin, mode, and serrcv, each with an optional time-out in front. */
 serin_head
     : T_SERIN serin_timeout cccvvv ',' cccvvv ','
-                                            { $$ = NULL; }
-    | T_SERRCV serin_timeout                { $$ = NULL; }
+                                            { ext_serin_head($1, $3, $4, $5, $6); $$ = NULL; }
+    | T_SERRCV serin_timeout                { ext_serrcv_head($1); $$ = NULL; }
     ;
 
 serin_timeout
-    : %empty                                { $$ = NULL; }
-    | '[' cccvvv ',' label ']' ','          { $$ = NULL; }
-    | '[' cccvvv ']' ','                    { $$ = NULL; }
+    : %empty                                { ext_serin_timeout_none(); $$ = NULL; }
+    | '[' cccvvv ',' label ']' ','          { ext_serin_timeout_label($1, $2, $3, $4, $5, $6); $$ = NULL; }
+    | '[' cccvvv ']' ','                    { ext_serin_timeout_only($1, $2, $3, $4); $$ = NULL; }
     ;
 
 serv_list
     : serv_expr
-    | serv_list ',' serv_expr               { $$ = NULL; }
+    | serv_list ',' serv_expr               { free_node($2); $$ = NULL; }
     ;
 
 serv_expr
-    : T_VAR                                 { $$ = NULL; }
-    | '#' T_VAR                             { $$ = NULL; }
+    : T_VAR                                 { serin_var_item(NULL, $1); $$ = NULL; }
+    | '#' T_VAR                             { serin_var_item($1, $2); $$ = NULL; }
     ;
 
 serv2_list
     : %empty                                { $$ = NULL; }
-    | ',' serv_list                         { $$ = NULL; }
+    | ',' serv_list                         { free_node($1); $$ = NULL; }
     ;
 
 serq_list
     : %empty                                { $$ = NULL; }
-    | ',' serq2_list                        { $$ = NULL; }
+    | ',' serq2_list                        { free_node($1); $$ = NULL; }
     ;
 
 serq2_list
     : serq_expr
-    | serq2_list ',' serq_expr              { $$ = NULL; }
+    | serq2_list ',' serq_expr              { free_node($2); $$ = NULL; }
     ;
 
 serq_expr
-    : cccvvv                                { $$ = NULL; }
-    | T_STRING                              { $$ = NULL; }
+    : cccvvv                                { serin_qualifier_item($1, false); $$ = NULL; }
+    | T_STRING                              { serin_qualifier_item($1, false); $$ = NULL; }
     ;

@@ -1,9 +1,11 @@
 /* Memory, data and table statements. eeprom (also "data") and table fill
- * their images through the shared data statements (core/data.cpp). The
- * access statements have their complete productions and stop in their
- * first action until they are built (extended/later.h). */
+ * their images through the shared data statements (core/data.cpp); the
+ * access statements call extended/memory.cpp. The access lists are
+ * right-recursive: the action after the rest of a list sets the address
+ * variable back once. */
 %{
 #include "core/data.h"
+#include "extended/memory.h"
 %}
 %%
 cmd
@@ -20,46 +22,46 @@ cmd
           { table_start($1, $2, $3, $4); }
       table_list ')'                        { table_end($7); $$ = NULL; }
     | T_READ cccvvv ',' T_VAR
-          { not_built("read"); } read_list          { $$ = NULL; }
+          { ext_access_first(AK_READ, $1, $2, $3, NULL, $4); } read_list          { access_close(); $$ = NULL; }
     | T_READ cccvvv ',' T_WORD T_VAR
-          { not_built("read"); } read_list            { $$ = NULL; }
+          { ext_access_first(AK_READ, $1, $2, $3, $4, $5); } read_list            { access_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_VAR
-          { not_built("peek"); } read_list          { $$ = NULL; }
+          { ext_access_first(AK_PEEK, $1, $2, $3, NULL, $4); } read_list          { access_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_WORD T_VAR
-          { not_built("peek"); } read_list            { $$ = NULL; }
+          { ext_access_first(AK_PEEK, $1, $2, $3, $4, $5); } read_list            { access_close(); $$ = NULL; }
     | T_PEEKSFR cccvvv ',' T_VAR
-          { not_built("peeksfr"); } read_list       { $$ = NULL; }
+          { ext_access_first(AK_PEEKSFR, $1, $2, $3, NULL, $4); } read_list { access_close(); $$ = NULL; }
     | T_PEEKSFR cccvvv ',' T_WORD T_VAR
-          { not_built("peeksfr"); } read_list         { $$ = NULL; }
+          { ext_access_first(AK_PEEKSFR, $1, $2, $3, $4, $5); } read_list { access_close(); $$ = NULL; }
     | T_READTABLE cccvvv ',' T_VAR
-          { not_built("readtable"); } read_list     { $$ = NULL; }
+          { ext_access_first(AK_READTABLE, $1, $2, $3, NULL, $4); } read_list { access_close(); $$ = NULL; }
     | T_READTABLE cccvvv ',' T_WORD T_VAR
-          { not_built("readtable"); } read_list       { $$ = NULL; }
+          { ext_access_first(AK_READTABLE, $1, $2, $3, $4, $5); } read_list { access_close(); $$ = NULL; }
     | T_GET cccvvv ',' T_VAR
-          { not_built("get"); } read_list           { $$ = NULL; }
+          { ext_access_first(AK_GET, $1, $2, $3, NULL, $4); } read_list { access_close(); $$ = NULL; }
     | T_GET cccvvv ',' T_WORD T_VAR
-          { not_built("get"); } read_list             { $$ = NULL; }
+          { ext_access_first(AK_GET, $1, $2, $3, $4, $5); } read_list { access_close(); $$ = NULL; }
 
     | T_WRITE cccvvv ',' cccvvv
-          { not_built("write"); } write_list        { $$ = NULL; }
+          { ext_access_first(AK_WRITE, $1, $2, $3, NULL, $4); } write_list        { access_close(); $$ = NULL; }
     | T_WRITE cccvvv ',' T_WORD T_VAR
-          { not_built("write"); } write_list          { $$ = NULL; }
+          { ext_access_first(AK_WRITE, $1, $2, $3, $4, $5); } write_list          { access_close(); $$ = NULL; }
     | T_POKE cccvvv ',' cccvvv
-          { not_built("poke"); } write_list         { $$ = NULL; }
+          { ext_access_first(AK_POKE, $1, $2, $3, NULL, $4); } write_list         { access_close(); $$ = NULL; }
     | T_POKE cccvvv ',' T_WORD T_VAR
-          { not_built("poke"); } write_list           { $$ = NULL; }
+          { ext_access_first(AK_POKE, $1, $2, $3, $4, $5); } write_list           { access_close(); $$ = NULL; }
     | T_POKESFR cccvvv ',' cccvvv
-          { not_built("pokesfr"); } write_list      { $$ = NULL; }
+          { ext_access_first(AK_POKESFR, $1, $2, $3, NULL, $4); } write_list      { access_close(); $$ = NULL; }
     | T_POKESFR cccvvv ',' T_WORD T_VAR
-          { not_built("pokesfr"); } write_list        { $$ = NULL; }
+          { ext_access_first(AK_POKESFR, $1, $2, $3, $4, $5); } write_list        { access_close(); $$ = NULL; }
     | T_PUT cccvvv ',' cccvvv
-          { not_built("put"); } write_list          { $$ = NULL; }
+          { ext_access_first(AK_PUT, $1, $2, $3, NULL, $4); } write_list          { access_close(); $$ = NULL; }
     | T_PUT cccvvv ',' T_WORD T_VAR
-          { not_built("put"); } write_list            { $$ = NULL; }
+          { ext_access_first(AK_PUT, $1, $2, $3, $4, $5); } write_list            { access_close(); $$ = NULL; }
 
-    | T_TABLECOPY cccvvv ',' cccvvv         { not_built("tablecopy"); }
-    | T_READMEM cccvvv ',' T_VAR            { not_built("readmem"); }
-    | T_WRITEMEM cccvvv ',' cccvvv          { not_built("writemem"); }
+    | T_TABLECOPY cccvvv ',' cccvvv         { ext_mem_refused("tablecopy"); }
+    | T_READMEM cccvvv ',' T_VAR            { ext_mem_refused("readmem"); }
+    | T_WRITEMEM cccvvv ',' cccvvv          { ext_mem_refused("writemem"); }
     ;
 
 data_list
@@ -85,15 +87,15 @@ table_eeprom
 read_list
     : %empty                                { $$ = NULL; }
     | ',' T_VAR
-          { } read_list       { $$ = NULL; }
+          { access_item($1, NULL, $2); } read_list       { access_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { } read_list         { $$ = NULL; }
+          { access_item($1, $2, $3); } read_list         { access_close(); $$ = NULL; }
     ;
 
 write_list
     : %empty                                { $$ = NULL; }
     | ',' cccvvv
-          { } write_list      { $$ = NULL; }
+          { access_item($1, NULL, $2); } write_list      { access_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { } write_list        { $$ = NULL; }
+          { access_item($1, $2, $3); } write_list        { access_close(); $$ = NULL; }
     ;

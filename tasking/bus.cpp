@@ -4,9 +4,9 @@
 // all, written as 65535 and the statement's own start (self).
 #include "tasking/bus.h"
 
-#include <cstring>
 
 #include "core/flow.h"
+#include "core/serial.h"
 #include "core/tokpak.h"
 #include "tasking/analog.h"
 #include "tasking/forms.h"
@@ -16,7 +16,6 @@ namespace {
 enum { CODE_IRIN = 5, CODE_IROUT = 6, CODE_ESC26 = 26 };
 enum { SUB_OWSN = 5, SUB_I2CREAD = 8, SUB_I2CWRITE = 9, SUB_I2CSETUP = 10, SUB_KBIN = 13, SUB_KBLED = 14, SUB_RF = 15 };
 enum : uint32_t { NO_TIMEOUT = 65535, VAR_B13 = 47 };
-enum { RF_BYTES = 8 };
 
 bool keyboard_chip() { return !tgt->is(moxletcallo); }
 
@@ -38,8 +37,6 @@ void emit_const_bits(uint32_t value)
     emit_word(value);
 }
 
-int rf_count;
-
 } // namespace
 
 // ---------------------------------------------------------------- infra-red
@@ -60,23 +57,6 @@ void infrain2(NODEP kw)
     emit_bits(VAR_B13, VAR_LEN());
 }
 
-// The time-out of irin and kbin: without one, the no-time-out constant and
-// the command's own address; with one, its value and the label to go to,
-// or a hole for the end of the statement (returned; -1 when none).
-static long timeout_fields(NODEP t, NODEP label, long start)
-{
-    if (!t) {
-        emit_const_bits(NO_TIMEOUT);
-        emit_self(start);
-        return -1;
-    }
-    emit_convar(t);
-    if (label) {
-        emit_label(label);
-        return -1;
-    }
-    return adr_hole();
-}
 
 void irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
 {
@@ -96,7 +76,7 @@ void irin(NODEP kw, NODEP t, NODEP label, NODEP pin, NODEP v)
     emit_convar_pin_in(pin);
     ass_text("\t");
     ass_var(v);
-    const long hole = timeout_fields(t, label, start);
+    const long hole = wait_timeout(t, label, start);
     emit_var(v);
     if (hole >= 0) adr_fill(hole);
 }
@@ -116,17 +96,7 @@ void infraout(NODEP kw, NODEP d, NODEP x)
 
 void irout(NODEP kw, NODEP pin, NODEP d, NODEP x)
 {
-    ass_line(kw);
-    ass_text("\tirout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(d);
-    ass_text("\t");
-    ass_convar(x);
-    emit_cmd(kw, CODE_IROUT);
-    emit_convar_pin_out(pin);
-    emit_convar(d);
-    emit_convar(x);
+    irout_fixed(kw, pin, d, x, CODE_IROUT, emit_convar_pin_out);
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -149,7 +119,7 @@ void kbin(NODEP kw, NODEP t, NODEP label, NODEP v, bool hash)
     ass_var(v);
     const long start = next;
     escape(kw, SUB_KBIN);
-    const long hole = timeout_fields(t, label, start);
+    const long hole = wait_timeout(t, label, start);
     emit_bit(0);
     emit_bit(hash);
     emit_var(v);
@@ -265,14 +235,7 @@ void i2c_setup(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave)
                             : " please see the workaround in firmware.txt ");
         firmware_position(kw);
     }
-    ass_line(kw);
-    ass_text(slave ? "\ti2cslave\t" : "\tsetupi2c\tmaster\t");
-    ass_convar(s);
-    ass_text("\t");
-    ass_convar(f);
-    ass_text("\t");
-    ass_convar(m);
-    ass_text("\t");
+    i2c_setup_text(kw, s, f, m, slave);
     escape(kw, SUB_I2CSETUP);
     emit_convar(s);
     emit_bit(0);
@@ -305,26 +268,7 @@ void rfout_begin(NODEP kw, NODEP pin)
     escape(kw, SUB_RF);
     emit_convar_pin_out(pin);
     emit_bit(0);
-    rf_count = 0;
-}
-
-void rfout_item(NODEP item)
-{
-    if (item->n_tok == T_STRING) {
-        rf_count += static_cast<int>(strlen(string_text(item)));
-        emit_string_items(item, "\trfout_d\t", false);
-        return;
-    }
-    ass_line(item);
-    ass_text("\trfout_d\t");
-    ass_convar(item);
-    emit_convar(item);
-    ++rf_count;
-}
-
-void rfout_end()
-{
-    if (rf_count != RF_BYTES) yyerror("rfout command must have exactly 8 bytes of data");
+    rfout_open();
 }
 
 void rfin(NODEP kw, NODEP pin, NODEP *vars)
@@ -336,12 +280,7 @@ void rfin(NODEP kw, NODEP pin, NODEP *vars)
     ass_text("\trfin\t");
     escape(kw, SUB_RF);
     emit_convar_pin_in(pin);
-    for (int i = 0; i < RF_BYTES; ++i) {
-        ass_text("\n");
-        ass_number(line);
-        ass_text("\trfin_v\t");
-        ass_var(vars[i]);
-    }
+    rfin_lines(line, vars);
     emit_bit(1);
     for (int i = 0; i < RF_BYTES; ++i) emit_var(vars[i]);
 }

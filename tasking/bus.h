@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/code.h"
+#include "core/operand.h"
 
 // ---------------------------------------------------------------- infra-red
 
@@ -41,7 +42,5 @@ void i2c_setup(NODEP kw, NODEP s, NODEP f, NODEP m, bool slave);
 
 void readowsn(NODEP kw, NODEP pin);
 void rfout_begin(NODEP kw, NODEP pin);
-void rfout_item(NODEP item);
-void rfout_end();
 // rfin pin, followed by eight variables.
 void rfin(NODEP kw, NODEP pin, NODEP *vars);

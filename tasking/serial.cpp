@@ -40,27 +40,14 @@ static void escape(NODEP kw, int sub)
 
 void debug_stmt(NODEP kw)
 {
-    ass_line(kw);
-    ass_text("\tdebug");
-    firmware_text("\n#FIRM 00 debug ");
-    firmware_position(kw);
-    emit_cmd(kw, CODE_DEBUG);
+    debug_cmd(kw, CODE_DEBUG);
 }
 
 // ---------------------------------------------------------------- output lists
 
 void serout_begin(NODEP kw, NODEP pin, NODEP mode)
 {
-    ass_line(kw);
-    ass_text("\tserout\t");
-    ass_convar(pin);
-    ass_text("\t");
-    ass_convar(mode);
-    ass_text("\t");
-    emit_cmd(kw, CODE_SEROUT);
-    emit_convar_pin_out(pin);
-    emit_convar(mode);
-    ser_list_open();
+    serout_fixed(kw, pin, mode, CODE_SEROUT, emit_convar_pin_out);
 }
 
 // Pin 0 with bit 7 of the mode set selects A.0.

@@ -4,7 +4,8 @@
     make_corpus.py OUTDIR DELIVERABLE [SOURCE_ROOT]
 
 Seeds are the BASIC sources of examples/ and the "--- source" sections of
-the golden cases (tests/golden/**/*.case) that hold for the compiler,
+the golden and pending cases (tests/golden/**/*.case,
+tests/pending/**/*.case) that hold for the compiler,
 written as the golden harness writes them (<TAB>, <CR>, <BLANK> and
 <NOEOL> expanded).
 Identical seeds are kept once; seeds above MAX_SEED bytes are left out,
@@ -25,7 +26,10 @@ seeds = []
 for path in sorted(glob.glob(os.path.join(root, "examples", "*.bas"))):
     with open(path, "rb") as f:
         seeds.append(f.read())
-for path in sorted(glob.glob(os.path.join(root, "tests", "golden", "**", "*.case"), recursive=True)):
+cases = []
+for kind in ("golden", "pending"):
+    cases += sorted(glob.glob(os.path.join(root, "tests", kind, "**", "*.case"), recursive=True))
+for path in cases:
     head, sec = parse(path)
     wanted = head.get("deliverable", "").split()
     if wanted and deliv not in wanted:

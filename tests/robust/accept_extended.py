@@ -3,7 +3,8 @@
 pin, analogue, pwm and servo statements: each row is a statement and what
 SALVI, NOLST and RUSKO (both builds) make of it, None for accepted or the
 refusal the compile must stop with. An accepted statement must compile; a
-refused one must stop with exit code 1 and its message, at its line."""
+refused one must stop with exit code 1 and its message, at its line (and
+column, where the row gives one)."""
 import os
 import subprocess
 import sys
@@ -137,6 +138,101 @@ ROWS = [
     ("ultra 1, b0", None, None, chip("ultra")),
 ]
 
+IRIN = "'infrain' command not supported - use irin!"
+KBIN_HASH = "'kbin with # not supported by this chip!"
+OWCLK = "command not supported. Use i2c with DS1307 instead!"
+RF = "command not supported by this chip, use TQD515 instead"
+MODE = "command not supported is this mode!"
+POKE = "Poke to $7F (127) is not permitted!"
+
+# Serial, debug, bus, memory and sound statements: program, SALVI, NOLST,
+# RUSKO, then the column of the refusal (on line 1).
+ROWS += [
+    ("debug", None, None, None),
+    ("debug b0", None, None, None),
+    ("serout 1, 4, (1, #b0, \"ab\")", None, None, None),
+    ("serout 14, 4, (1)", None, "Pin C.6 cannot be an output", None, 15),
+    ("sertxd (1)", None, None, None),
+    ("hserout 0, (1)", None, None, None),
+    ("hserin 0, 4", None, None, None),
+    ("hserin [10], 0, 4, (b1)", None, None, None),
+    ("hsersetup off", None, None, None),
+    ("hsersetup 103, 24", None, None, None),
+    ("hsersetup 103, 4", None, None, "Invert hserin pin (bit2 = 1) not supported by this chip!", 16),
+    ("serin 1, 4, b0", None, None, None),
+    ("serin [10], 1, 4, (\"A\"), b0", None, None, None),
+    ("serrxd b0", None, None, None),
+    ("serrcv [10], (1), b0", None, None, None),
+    ("infrain", IRIN, IRIN, IRIN, 7),
+    ("infrain2", "'infrain2' command not supported - use irin!", "'infrain2' command not supported - use irin!",
+     "'infrain2' command not supported - use irin!", 8),
+    ("infraout 1, 2", "'infraout' command not supported - use irout!", "'infraout' command not supported - use irout!",
+     "'infraout' command not supported - use irout!", 13),
+    ("irin 1, b0", None, None, None),
+    ("irout 1, 2, 3", None, None, None),
+    ("kbin b0", None, None, None),
+    ("kbin #b0", KBIN_HASH, KBIN_HASH, KBIN_HASH, 8),
+    ("kbin [5], #b0", KBIN_HASH, KBIN_HASH, KBIN_HASH, 13),
+    ("kbin [5, x], #b0\nx:", KBIN_HASH, KBIN_HASH, KBIN_HASH, 16),
+    ("keyin", "'keyin' command not supported - use kbin!", "'keyin' command not supported - use kbin!",
+     "'keyin' command not supported - use kbin!", 5),
+    ("keyled 5", None, None, None),
+    ("kbled 5", None, None, None),
+    ("hi2cin [160], 0, (b1)", None, None, None),
+    ("hi2cout (b1)", None, None, None),
+    ("hi2csetup off", None, None, None),
+    ("hi2csetup i2cslave, 160", None, None, None),
+    ("hi2csetup i2cmaster, 160, i2cslow, i2cbyte", None, None, None),
+    ("i2cslave 160, i2cslow, i2cbyte", None, None, None),
+    ("hspiout (1)", None, None, None),
+    ("hspiin (b1)", None, None, None),
+    ("hspisetup 64, 2", None, None, None),
+    ("hspisetup off", None, None, None),
+    ("shiftin 1, 2, 0, (b1)", None, None, None),
+    ("shiftout 1, 2, 4, (5/3)", None, None, None),
+    ("readowsn 1", None, None, None),
+    ("readowsn 14", None, "Pin C.6 cannot be used in this command", None, 11),
+    ("readowclk 1", "'readowclk' " + OWCLK, "'readowclk' " + OWCLK, "'readowclk' " + OWCLK, 11),
+    ("resetowclk 1", "'resetowclk' " + OWCLK, "'resetowclk' " + OWCLK, "'resetowclk' " + OWCLK, 12),
+    ("owin 1, 0, (b1)", None, None, None),
+    ("owout 1, 0, (1)", None, None, None),
+    ("uniin 1, 1, 3, (b0)", None, None, chip("uniin"), 16),
+    ("uniin 1, 1, 108, (b0)", "This uni command requires uniout not uniin",
+     "This uni command requires uniout not uniin", chip("uniin"), 18),
+    ("uniin 1, 1, 3, 0, 5, (b0)", None, None, chip("uniin"), 22),
+    ("uniout 1, 2, 3", "This uni command requires uniin not uniout", "This uni command requires uniin not uniout",
+     chip("uniout"), 15),
+    ("uniout 1, 2, 108", None, None, chip("uniout"), 17),
+    ("uniout 1, 2, 108, (1)", None, None, chip("uniout"), 19),
+    ("rfout 1, (1, 2, 3, 4, 5, 6, 7, 8)", None, "'rfout' " + RF, "'rfout' " + RF, 10),
+    ("rfout 1, (b1)", "rfout command must have exactly 8 bytes of data", "'rfout' " + RF, "'rfout' " + RF, (13, 10, 10)),
+    ("rfin 1, b0, b1, b2, b3, b4, b5, b6, b7", None, "'rfin' " + RF, "'rfin' " + RF, 38),
+    ("read 0, b0, word w1", None, None, None),
+    ("write 0, b0, word w1", None, None, None),
+    ("readtable 0, b0", None, None, None),
+    ("peek 5, b0", None, None, None),
+    ("get 5, b0", None, None, None),
+    ("put 5, b0", None, None, None),
+    ("poke 126, b0", None, None, None),
+    ("poke 127, b0", None, None, POKE, 12),
+    ("poke 255, b0", None, None, POKE, 12),
+    ("poke 126, b0, b1", None, None, POKE, 16),
+    ("poke 127, word w0", None, None, None),
+    ("peeksfr 20, b0", None, None, chip("peeksfr"), 14),
+    ("peeksfr 20, word w0", None, None, "'peeksfr' " + MODE, 19),
+    ("pokesfr 20, 5", None, None, chip("pokesfr"), 13),
+    ("pokesfr 20, word w0", None, None, "'pokesfr' " + MODE, 19),
+    ("peeksfr 217, b0", "Illegal peeksfr address", "Illegal peeksfr address", chip("peeksfr"), (8, 8, 15)),
+    ("pokesfr 300, word w0", "Illegal pokesfr address", "Illegal pokesfr address", "'pokesfr' " + MODE, (8, 8, 20)),
+    ("tablecopy 1, 2", chip("tablecopy"), chip("tablecopy"), chip("tablecopy"), 14),
+    ("readmem 1, b0", chip("Readmem"), chip("Readmem"), chip("Readmem"), 13),
+    ("writemem 1, 2", chip("Writemem"), chip("Writemem"), chip("Writemem"), 13),
+    ("sound 1, (100, 50)", None, None, None),
+    ("tune 1, 4, (10, 20)", None, None, None),
+    ("play 1, 0", None, None, None),
+    ("play 1, b3", None, None, None),
+]
+
 CHIPS = [("moxletsalvi", 1), ("moxletnolst", 2), ("moxletrusko", 3), ("moxletrusko_0", 3)]
 
 failures = 0
@@ -148,6 +244,12 @@ with tempfile.TemporaryDirectory() as tmp:
             f.write(prog + "\n")
         for deliv, col in CHIPS:
             want = row[col]
+            # The column where one is given: one for every chip, or one
+            # per chip column where they refuse at different points.
+            cols = row[4] if len(row) > 4 else None
+            if isinstance(cols, tuple):
+                cols = cols[col - 1]
+            at = f"line# 1, col# {cols}\n" if cols else "line# 1, col# "
             p = subprocess.run([os.path.join(BIN, deliv), "-s", src], capture_output=True, text=True,
                                stdin=subprocess.DEVNULL, timeout=20)
             out = p.stdout + p.stderr
@@ -156,7 +258,7 @@ with tempfile.TemporaryDirectory() as tmp:
                 if p.returncode != 0:
                     failures += 1
                     print(f"FAIL {label}: refused, expected accepted\n{out[-400:]}")
-            elif p.returncode != 1 or f"line# 1, col# " not in out or f"Error: {want}" not in out:
+            elif p.returncode != 1 or at not in out or f"Error: {want}" not in out:
                 failures += 1
                 print(f"FAIL {label}: exit {p.returncode}, expected {want!r}\n{out[-400:]}")
 print(f"{len(ROWS) * len(CHIPS) - failures} passed, {failures} failed")

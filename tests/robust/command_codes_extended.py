@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Walks the extended command code table (6-bit codes) for the codes of
-the tasks, timing, power, pin, analogue, pwm and servo statements: one
+the extended statements and the front end's flow and assignments: one
 statement per row on a chip that accepts it must compile, the first command
 recorded for its line must carry the code, and where a fixed field selects
 the statement, that field must follow after the operands named."""
@@ -129,6 +129,75 @@ ROWS = [
 
 # The codes these statements write.
 EXPECTED = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 17, 21, 28, 29, 31, 36, 43, 44, 45, 46, 47, 54, 55, 58, 59, 60}
+
+# Serial, debug, bus, memory and sound statements, and the flow and
+# assignment codes of the front end.
+ROWS += [
+    (10, S, "b0 = 5", 1, k(5) + "00100010"),
+    (13, S, "lookdown b1, (1, 2), b0", 1, None),
+    (14, S, "gosub x\nx: return", 1, None),
+    (16, S, "random w0", 1, None),
+    (22, S, "lookup b1, (1, 2), b0", 1, None),
+    (23, S, "for b0 = 1 to 2\nnext b0", 2, None),
+    (24, S, "if b0 = 1 then x\nx:", 1, None),
+    (25, S, "x: goto x", 1, None),
+    (26, S, "branch b0, (x)\nx:", 1, None),
+    (27, S, "return", 1, None),
+    (62, S, "setbit b0, 1", 1, None),
+    (63, R, "end", 1, "0"),
+    (11, S, "read 5, b1", 1, k(5) + "00100011" + "0"),
+    (11, R, "readtable 5, b1", 1, k(5) + "0100011" + "1"),
+    (12, N, "write 5, 7", 1, k(5) + k(7)),
+    (18, S, "sound B.1, (100, 50)", 1, k(1) + k(50) + k(100) + "0"),
+    (19, S, "serout B.1, 4, (1)", 1, k(1) + k(4) + k(1) + "00"),
+    (19, S, "sertxd (1)", 1, k(20) + k(7) + k(1) + "00"),
+    (19, N, "sertxd (1)", 1, k(16) + k(7) + k(1) + "00"),
+    (20, S, "serin B.1, 4, b1", 1, k(1) + k(4) + "0" + "0" + "0" + "00100011" + "0"),
+    (28, S, "peeksfr 20, b1", 1, k(20) + "0" + "00100011"),
+    (28, N, "pokesfr 20, 7", 1, k(20) + "1" + k(7)),
+    (28, S, "rfin 1, b0, b1, b2, b3, b4, b5, b6, b7", 1, k(167) + k(1) + "00100010"),
+    (28, S, "rfout 1, (1, 2, 3, 4, 5, 6, 7, 8)", 1, k(166) + k(1) + k(1) + k(2)),
+    (30, S, "debug", 1, None),
+    (30, R, "debug b0", 1, None),
+    (31, S, "hsersetup 103, 24", 1, k(103) + "10" + k(24)),
+    (31, R, "hsersetup off", 1, k(0) + "10" + k(0)),
+    (31, N, "hspisetup 64, 2", 1, k(64) + "01" + k(2)),
+    (31, R, "hi2csetup off", 1, k(0) + "00"),
+    (31, S, "hi2csetup i2cslave, 160", 1, k(160) + "00" + "1"),
+    (31, R0, "i2cslave 160, 1, 0", 1, k(160) + "00" + "0" + k(1) + k(0)),
+    (32, S, "irin [100], B.1, b1", 1, k(1) + k(100)),
+    (33, R, "irout 1, 2, 3", 1, k(1) + k(2) + k(3)),
+    (34, S, "hserin 0, 4", 1, k(0) + k(4) + "0" + "0"),
+    (35, N, "hserout 0, (1)", 1, k(0) + k(1) + "00"),
+    (38, S, "owin B.1, 0, (b1)", 1, k(1) + k(0) + "0" + "00100011" + "0"),
+    (38, R, "owin 1, 0, (b1)", 1, k(1) + k(0) + "0100011" + "0"),
+    (38, N, "uniin B.1, 160, 3, (b1)", 1, k(1) + k(160) + "1" + k(3) + "0" + "1" + "10" + "00000001"),
+    (39, S, "owout B.1, 0, (5)", 1, k(1) + k(0) + "0" + k(5) + "0"),
+    (39, S, "uniout B.1, 160, 108", 1, k(1) + k(160) + "1" + k(108) + "0"),
+    (40, S, "shiftin B.0, B.1, 0, (b1)", 1, k(0) + k(1) + k(0) + k(8) + "00100011" + "0"),
+    (41, R, "shiftout 0, 1, 0, (5/3)", 1, k(0) + k(1) + k(0) + k(3) + k(5) + "0"),
+    (42, S, "serrxd b0", 1, "0" + "0" + "0" + "00100010" + "0"),
+    (43, R, "sertxd (1)", 1, k(1) + "00"),
+    (46, S, "peek 5, b1", 1, k(5) + "00100011" + "0"),
+    (46, N, "get 5, b1", 1, k(5) + "00100011" + "1"),
+    (47, R, "poke 5, 7", 1, k(5) + k(7) + "0"),
+    (47, S, "put 5, 7", 1, k(5) + k(7) + "1"),
+    (48, S, "hi2cout 0, (5)", 1, "0" + k(0) + "1" + k(5) + "0"),
+    (49, R, "hi2cin 0, (b1)", 1, "0" + "1" + k(0) + "0100011" + "0"),
+    (50, S, "hspiin (b1)", 1, "00100011" + "0"),
+    (51, N, "hspiout (5)", 1, k(5) + "0"),
+    (52, S, "play B.1, 1", 1, k(1) + k(1)),
+    (52, R, "play 1, 7", 1, k(1) + k(7)),
+    (52, N, "play B.1, b1", 1, k(1) + "0" + "00100011"),
+    (53, S, "tune B.1, 4, (10)", 1, k(1) + k(4) + k(10) + "0"),
+    (53, S, "play B.1, 2", 1, k(1) + k(6)),
+    (53, R, "play 1, 1", 1, k(1) + k(3)),
+    (56, S, "keyled 5", 1, k(5)),
+    (57, R, "kbin b1", 1, k(65535)),
+    (61, N, "readowsn B.1", 1, k(1)),
+]
+EXPECTED |= {10, 11, 12, 13, 14, 16, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 38, 39, 40, 41,
+             42, 43, 46, 47, 48, 49, 50, 51, 52, 53, 56, 57, 61, 62, 63}
 
 failures = 0
 seen = set()
