@@ -22,6 +22,8 @@ static const access_row kind_rows[AK_COUNT] = {
     /* AK_SECRETPOKE */ {"\tpoke\t", false, false},
     /* AK_POKESFR */    {"\tpokesfr\t", false, true},
     /* AK_PUT */        {"\tput\t", false, false},
+    /* AK_READMEM */    {"\treadmem\t", true, false},
+    /* AK_WRITEMEM */   {"\twritemem\t", false, false},
 };
 
 // get and put reach the top of the chip's scratchpad; everything else,
@@ -112,7 +114,7 @@ static void byte_item(access_kind kind, access_point point, NODEP at, NODEP item
     }
 }
 
-static const access_rules_s extended_rules = {kind_rows, wrap_limit, sfr_refused, access, byte_item};
+static const access_rules_s extended_rules = {kind_rows, wrap_limit, sfr_refused, access, byte_item, nullptr};
 
 void ext_access_first(access_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
 {
