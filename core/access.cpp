@@ -35,12 +35,18 @@ static void operand_text(const operand &x)
     else ass_number(static_cast<long>(x.value));
 }
 
-// One access command. The first gets its code from the keyword node
+// One access command; a register access has the same form in every
+// family. The first gets its code from the keyword node
 // (which records the statement's line); the others record current_line.
 static void access(NODEP kw, const operand &addr, const operand &dv)
 {
     const long line = kw ? kw->n_lineno : current_line;
     if (kw) free_node(kw);
+    if (row().sfr) {
+        if (row().reads) sfr_read(line, addr, dv);
+        else sfr_write(line, addr, dv);
+        return;
+    }
     rules->access(kind, line, addr, dv);
 }
 

@@ -48,7 +48,8 @@ struct access_rules_s {
     int (*wrap)(access_kind kind, access_step step);
     // A register address the chip must never be given.
     bool (*sfr_refused)(uint32_t address);
-    // One access command of `kind` at addr with the destination or value.
+    // One access command of `kind` at addr with the destination or value
+    // (the core writes the register accesses itself).
     void (*access)(access_kind kind, long line, const operand &addr, const operand &dv);
     // Checks and notes of a byte item; `at` is the keyword for the first
     // item, the item itself for the others. Null for none.

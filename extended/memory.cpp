@@ -43,12 +43,6 @@ static bool sfr_refused(uint32_t a)
 static void access(access_kind kind, long line, const operand &addr, const operand &dv)
 {
     switch (kind) {
-    case AK_PEEKSFR:
-        sfr_read(line, addr, dv);
-        return;
-    case AK_POKESFR:
-        sfr_write(line, addr, dv);
-        return;
     case AK_READ:
     case AK_READTABLE:
     case AK_PEEK:
@@ -71,7 +65,7 @@ static void access(access_kind kind, long line, const operand &addr, const opera
         emit_bit(kind == AK_PUT);
         return;
     default:
-        return; // no hidden peek and poke in this family
+        return; // register lists are the core's; no hidden peek and poke, readmem or writemem here
     }
 }
 

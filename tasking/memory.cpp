@@ -80,12 +80,6 @@ static bool sfr_refused(uint32_t a)
 static void access(access_kind kind, long line, const operand &addr, const operand &dv)
 {
     switch (kind) {
-    case AK_PEEKSFR:
-        sfr_read(line, addr, dv);
-        return;
-    case AK_POKESFR:
-        sfr_write(line, addr, dv);
-        return;
     case AK_SECRETPEEK:
         system_read(line, addr, dv);
         return;
@@ -116,7 +110,7 @@ static void access(access_kind kind, long line, const operand &addr, const opera
         emit_bit(0);
         return;
     default:
-        return; // get, put, readmem and writemem are refused before anything is written
+        return; // register lists are the core's; the others are refused before anything is written
     }
 }
 
