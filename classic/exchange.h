@@ -4,6 +4,7 @@
 // a statement whose switch is off stops with its refusal.
 #pragma once
 
+#include "core/access.h"
 #include "core/code.h"
 #include "core/serial.h"
 
@@ -60,10 +61,8 @@ void play(NODEP kw, NODEP a, NODEP comma, NODEP b);
 
 // ---------------------------------------------------------------- memory access
 
-enum mem_kind { MK_READ, MK_WRITE, MK_PEEK, MK_POKE, MK_READMEM, MK_WRITEMEM };
-// The first item; `word` is the "word" node of a word item, or null;
-// `item` is the destination (reads) or the value (writes).
-void mem_first(mem_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item);
-void mem_item(NODEP comma, NODEP word, NODEP item);
-// Closes a further item, and the statement: sets the address variable back.
-void mem_close();
+// The first item, before the shared access engine (core/access.h), which
+// takes the further items and closes the statement; `word` is the "word"
+// node of a word item, or null; `item` is the destination (reads) or the
+// value (writes).
+void classic_access_first(access_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item);

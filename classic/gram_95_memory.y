@@ -16,23 +16,23 @@ cmd
       data_list ')'                         { data_end($7); $$ = NULL; }
 
     | T_READ cccvvv ',' T_VAR
-          { mem_first(MK_READ, $1, $2, $3, NULL, $4); } read_list      { mem_close(); $$ = NULL; }
+          { classic_access_first(AK_READ, $1, $2, $3, NULL, $4); } read_list      { access_close(); $$ = NULL; }
     | T_READ cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_READ, $1, $2, $3, $4, $5); } read_list        { mem_close(); $$ = NULL; }
+          { classic_access_first(AK_READ, $1, $2, $3, $4, $5); } read_list        { access_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_VAR
-          { mem_first(MK_PEEK, $1, $2, $3, NULL, $4); } read_list      { mem_close(); $$ = NULL; }
+          { classic_access_first(AK_PEEK, $1, $2, $3, NULL, $4); } read_list      { access_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_PEEK, $1, $2, $3, $4, $5); } read_list        { mem_close(); $$ = NULL; }
+          { classic_access_first(AK_PEEK, $1, $2, $3, $4, $5); } read_list        { access_close(); $$ = NULL; }
     | T_WRITE cccvvv ',' cccvvv
-          { mem_first(MK_WRITE, $1, $2, $3, NULL, $4); } write_list    { mem_close(); $$ = NULL; }
+          { classic_access_first(AK_WRITE, $1, $2, $3, NULL, $4); } write_list    { access_close(); $$ = NULL; }
     | T_WRITE cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_WRITE, $1, $2, $3, $4, $5); } write_list      { mem_close(); $$ = NULL; }
+          { classic_access_first(AK_WRITE, $1, $2, $3, $4, $5); } write_list      { access_close(); $$ = NULL; }
     | T_POKE cccvvv ',' cccvvv
-          { mem_first(MK_POKE, $1, $2, $3, NULL, $4); } write_list     { mem_close(); $$ = NULL; }
+          { classic_access_first(AK_POKE, $1, $2, $3, NULL, $4); } write_list     { access_close(); $$ = NULL; }
     | T_POKE cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_POKE, $1, $2, $3, $4, $5); } write_list       { mem_close(); $$ = NULL; }
-    | T_READMEM cccvvv ',' T_VAR            { mem_first(MK_READMEM, $1, $2, $3, NULL, $4); mem_close(); $$ = NULL; }
-    | T_WRITEMEM cccvvv ',' cccvvv          { mem_first(MK_WRITEMEM, $1, $2, $3, NULL, $4); mem_close(); $$ = NULL; }
+          { classic_access_first(AK_POKE, $1, $2, $3, $4, $5); } write_list       { access_close(); $$ = NULL; }
+    | T_READMEM cccvvv ',' T_VAR            { classic_access_first(AK_READMEM, $1, $2, $3, NULL, $4); access_close(); $$ = NULL; }
+    | T_WRITEMEM cccvvv ',' cccvvv          { classic_access_first(AK_WRITEMEM, $1, $2, $3, NULL, $4); access_close(); $$ = NULL; }
     ;
 
 data_list
@@ -48,15 +48,15 @@ data_eeprom
 read_list
     : %empty                                { $$ = NULL; }
     | ',' T_VAR
-          { mem_item($1, NULL, $2); } read_list       { mem_close(); $$ = NULL; }
+          { access_item($1, NULL, $2); } read_list       { access_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { mem_item($1, $2, $3); } read_list         { mem_close(); $$ = NULL; }
+          { access_item($1, $2, $3); } read_list         { access_close(); $$ = NULL; }
     ;
 
 write_list
     : %empty                                { $$ = NULL; }
     | ',' cccvvv
-          { mem_item($1, NULL, $2); } write_list      { mem_close(); $$ = NULL; }
+          { access_item($1, NULL, $2); } write_list      { access_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { mem_item($1, $2, $3); } write_list        { mem_close(); $$ = NULL; }
+          { access_item($1, $2, $3); } write_list        { access_close(); $$ = NULL; }
     ;

@@ -1,6 +1,6 @@
 // Memory access statements of the classic family: read and write (data
 // memory), peek and poke (variables), readmem and writemem. One command
-// per item at consecutive addresses (the core's address list). read,
+// per item at consecutive addresses (the core's access engine). read,
 // write, readmem and writemem begin with an end field that holds the
 // position after their value field; on the chips with readmem a kind bit
 // follows it (0 read and write, 1 readmem and writemem).
@@ -8,72 +8,79 @@
 #include "classic/exchange.h"
 #include "classic/io.h"
 
+#include "core/access.h"
 #include "core/addrlist.h"
 #include "core/tokpak.h"
 
-enum { WRAP = 255 };
 enum { W_FIRST = 50, W_LAST = 62, BYTE_OF_W = 16 };
 
-struct kind_row_s {
-    const char *text; // keyword text of the simulation line
-    bool reads;       // destination variable (else a value)
+static const access_row kind_rows[AK_COUNT] = {
+    /* AK_READ */       {"\tread\t", true, false},
+    /* AK_PEEK */       {"\tpeek\t", true, false},
+    /* AK_SECRETPEEK */ {"\tpeek\t", true, false},
+    /* AK_PEEKSFR */    {"\tpeeksfr\t", true, true},
+    /* AK_READTABLE */  {"\treadtable\t", true, false},
+    /* AK_GET */        {"\tget\t", true, false},
+    /* AK_WRITE */      {"\twrite\t", false, false},
+    /* AK_POKE */       {"\tpoke\t", false, false},
+    /* AK_SECRETPOKE */ {"\tpoke\t", false, false},
+    /* AK_POKESFR */    {"\tpokesfr\t", false, true},
+    /* AK_PUT */        {"\tput\t", false, false},
+    /* AK_READMEM */    {"\treadmem\t", true, false},
+    /* AK_WRITEMEM */   {"\twritemem\t", false, false},
+};
+
+// Command code, end field and kind bit (on the chips with readmem; -1:
+// none) of the statements this family has, by access_kind.
+struct form_s {
     int code;
     bool end_field;
-    int kind_bit;     // on the chips with readmem
+    int kind_bit;
 };
-static const kind_row_s kind_rows[] = {
-    /* MK_READ */     {"\tread\t", true, 11, true, 0},
-    /* MK_WRITE */    {"\twrite\t", false, 12, true, 0},
-    /* MK_PEEK */     {"\tpeek\t", true, 2, false, -1},
-    /* MK_POKE */     {"\tpoke\t", false, 3, false, -1},
-    /* MK_READMEM */  {"\treadmem\t", true, 11, true, 1},
-    /* MK_WRITEMEM */ {"\twritemem\t", false, 12, true, 1},
+static const form_s forms[AK_COUNT] = {
+    /* AK_READ */       {11, true, 0},
+    /* AK_PEEK */       {2, false, -1},
+    /* AK_SECRETPEEK */ {-1, false, -1},
+    /* AK_PEEKSFR */    {-1, false, -1},
+    /* AK_READTABLE */  {-1, false, -1},
+    /* AK_GET */        {-1, false, -1},
+    /* AK_WRITE */      {12, true, 0},
+    /* AK_POKE */       {3, false, -1},
+    /* AK_SECRETPOKE */ {-1, false, -1},
+    /* AK_POKESFR */    {-1, false, -1},
+    /* AK_PUT */        {-1, false, -1},
+    /* AK_READMEM */    {11, true, 1},
+    /* AK_WRITEMEM */   {12, true, 1},
 };
 
-static mem_kind kind;
-
-static const kind_row_s &row()
+// Every address wraps after byte 255.
+static int wrap_limit(access_kind, access_step)
 {
-    return kind_rows[static_cast<size_t>(kind)];
+    return 255;
 }
 
-static void operand_text(const operand &x)
+// No register list in this family.
+static bool sfr_refused(uint32_t)
 {
-    if (x.kind == operand::NODE) ass_convar(x.np);
-    else if (x.kind == operand::REG) ass_var_value(static_cast<int>(x.value));
-    else ass_number(static_cast<long>(x.value));
+    return false;
 }
 
-// One access command: the first at the keyword with the address node, the
-// later ones at the address's line with the current address.
-static void access(NODEP kw, NODEP addr, const operand &dv)
+static void access(access_kind kind, long line, const operand &addr, const operand &dv)
 {
-    const bool first = kw != nullptr;
-    if (first) {
-        ass_line(kw);
-        ass_text(row().text);
-        ass_convar(addr);
-    } else {
-        emit("\n%d", current_line);
-        ass_text(row().text);
-        addr_list_text();
-    }
-    ass_text("\t");
-    operand_text(dv);
-
-    const long line = first ? kw->n_lineno : addr_list_line();
-    if (first) free_node(kw);
-    emit_code(line, row().code);
-    const long end = row().end_field ? adr_hole() : -1;
-    emit_cv(first ? operand::n(addr) : addr_list_operand());
-    if (row().reads) emit_var_of(dv);
+    const form_s &f = forms[static_cast<size_t>(kind)];
+    if (f.code < 0) return; // no such statement in this family
+    emit_code(line, f.code);
+    const long end = f.end_field ? adr_hole() : -1;
+    emit_cv(addr);
+    if (kind_rows[kind].reads) emit_var_of(dv);
     else emit_cv(dv);
     if (end >= 0) adr_fill(end);
-    if (tgt->sw.use_rwmem && row().kind_bit >= 0) emit_bit(row().kind_bit);
+    if (tgt->sw.use_rwmem && f.kind_bit >= 0) emit_bit(f.kind_bit);
 }
 
-// A word item: low byte, then high byte at the next address.
-static void word_item(NODEP kw, NODEP addr, NODEP w)
+// A word item's variable must be a word, and not the address variable nor
+// either of its bytes.
+static uint32_t word_low(NODEP w)
 {
     const uint32_t code = w->n_val.l;
     if (code < W_FIRST || code > W_LAST || code % 2 != 0) yyerror("'word' must be used with a word variable!");
@@ -82,50 +89,23 @@ static void word_item(NODEP kw, NODEP addr, NODEP w)
         const uint32_t a = addr_list_value();
         if (a == code || a == low || a == low + 1) yyerror("Address and word variable are the same!");
     }
-    free_node(w);
-    if (!kw) addr_list_step(WRAP);
-    access(kw, addr, operand::reg(low));
-    addr_list_step(WRAP);
-    access(nullptr, nullptr, operand::reg(low + 1));
+    return low;
 }
 
-void mem_first(mem_kind k, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
+static const access_rules_s classic_rules = {kind_rows, wrap_limit, sfr_refused, access, nullptr, word_low};
+
+void classic_access_first(access_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
 {
-    free_node(comma);
-    kind = k;
     switch (kind) {
-    case MK_PEEK: if (!word) need(tgt->sw.use_peekpoke, "Peek"); break;
-    case MK_POKE: if (!word) need(tgt->sw.use_peekpoke, "Poke"); break;
-    case MK_READMEM: need(tgt->sw.use_rwmem, "Readmem"); break;
-    case MK_WRITEMEM: need(tgt->sw.use_rwmem, "Writemem"); break;
-    case MK_READ:
+    case AK_PEEK: if (!word) need(tgt->sw.use_peekpoke, "Peek"); break;
+    case AK_POKE: if (!word) need(tgt->sw.use_peekpoke, "Poke"); break;
+    case AK_READMEM: need(tgt->sw.use_rwmem, "Readmem"); break;
+    case AK_WRITEMEM: need(tgt->sw.use_rwmem, "Writemem"); break;
+    case AK_READ:
         if (tgt->io.read_note)
             classic_note("3B", "read command not supported in firmware v3.A ", addr->n_lineno, addr->n_col);
         break;
-    case MK_WRITE: break;
+    default: break;
     }
-    addr_list_begin(addr);
-    if (word) {
-        free_node(word);
-        word_item(kw, addr, item);
-    } else {
-        access(kw, addr, operand::n(item));
-    }
-}
-
-void mem_item(NODEP comma, NODEP word, NODEP item)
-{
-    free_node(comma);
-    if (word) {
-        free_node(word);
-        word_item(nullptr, nullptr, item);
-        return;
-    }
-    addr_list_step(WRAP);
-    access(nullptr, nullptr, operand::n(item));
-}
-
-void mem_close()
-{
-    addr_list_restore();
+    access_first(classic_rules, kind, kw, addr, comma, word, item);
 }

@@ -35,12 +35,18 @@ static void operand_text(const operand &x)
     else ass_number(static_cast<long>(x.value));
 }
 
-// One access command. The first gets its code from the keyword node
+// One access command; a register access has the same form in every
+// family. The first gets its code from the keyword node
 // (which records the statement's line); the others record current_line.
 static void access(NODEP kw, const operand &addr, const operand &dv)
 {
     const long line = kw ? kw->n_lineno : current_line;
     if (kw) free_node(kw);
+    if (row().sfr) {
+        if (row().reads) sfr_read(line, addr, dv);
+        else sfr_write(line, addr, dv);
+        return;
+    }
     rules->access(kind, line, addr, dv);
 }
 
@@ -72,12 +78,18 @@ static void step(NODEP at, access_step s)
     if (addr_list_const()) check_sfr(at, addr_list_value());
 }
 
+static uint32_t word_low(NODEP w)
+{
+    if (rules->word_low) return rules->word_low(w);
+    check_clash(w, addr_list_const() ? 0 : static_cast<int>(addr_list_value()));
+    return static_cast<uint32_t>(clash_value);
+}
+
 // A word item: low byte b, then high byte b + 1, or h_w0 for a word-only
 // register (whose b + 1 would be the next word variable).
 static void word_item(NODEP kw, NODEP addr, NODEP w)
 {
-    check_clash(w, addr_list_const() ? 0 : static_cast<int>(addr_list_value()));
-    const uint32_t b = static_cast<uint32_t>(clash_value);
+    const uint32_t b = word_low(w);
     const uint32_t wcode = w->n_val.l;
     const bool word_only = (b + 1) % 2 == 0 && b + 1 >= 50 && b + 1 <= 64;
     const uint32_t high = word_only ? H_W0 : b + 1;

@@ -16,7 +16,7 @@
 
 enum access_kind {
     AK_READ, AK_PEEK, AK_SECRETPEEK, AK_PEEKSFR, AK_READTABLE, AK_GET,
-    AK_WRITE, AK_POKE, AK_SECRETPOKE, AK_POKESFR, AK_PUT, AK_COUNT,
+    AK_WRITE, AK_POKE, AK_SECRETPOKE, AK_POKESFR, AK_PUT, AK_READMEM, AK_WRITEMEM, AK_COUNT,
 };
 
 // Which address step an item needs.
@@ -48,11 +48,15 @@ struct access_rules_s {
     int (*wrap)(access_kind kind, access_step step);
     // A register address the chip must never be given.
     bool (*sfr_refused)(uint32_t address);
-    // One access command of `kind` at addr with the destination or value.
+    // One access command of `kind` at addr with the destination or value
+    // (the core writes the register accesses itself).
     void (*access)(access_kind kind, long line, const operand &addr, const operand &dv);
     // Checks and notes of a byte item; `at` is the keyword for the first
     // item, the item itself for the others. Null for none.
     void (*byte_item)(access_kind kind, access_point point, NODEP at, NODEP item);
+    // The low byte register of a word item's variable w, after the family's
+    // checks of w against the current address. Null: the core's clash test.
+    uint32_t (*word_low)(NODEP w);
 };
 
 // `word` is the "word" node of a word item, or null; `item` is the

@@ -22,6 +22,8 @@ static const access_row kind_rows[AK_COUNT] = {
     /* AK_SECRETPOKE */ {"\tpoke\t", false, false},
     /* AK_POKESFR */    {"\tpokesfr\t", false, true},
     /* AK_PUT */        {"\tput\t", false, false},
+    /* AK_READMEM */    {"\treadmem\t", true, false},
+    /* AK_WRITEMEM */   {"\twritemem\t", false, false},
 };
 
 // get and put reach the top of the chip's scratchpad; everything else,
@@ -41,12 +43,6 @@ static bool sfr_refused(uint32_t a)
 static void access(access_kind kind, long line, const operand &addr, const operand &dv)
 {
     switch (kind) {
-    case AK_PEEKSFR:
-        sfr_read(line, addr, dv);
-        return;
-    case AK_POKESFR:
-        sfr_write(line, addr, dv);
-        return;
     case AK_READ:
     case AK_READTABLE:
     case AK_PEEK:
@@ -69,7 +65,7 @@ static void access(access_kind kind, long line, const operand &addr, const opera
         emit_bit(kind == AK_PUT);
         return;
     default:
-        return; // no hidden peek and poke in this family
+        return; // register lists are the core's; no hidden peek and poke, readmem or writemem here
     }
 }
 
@@ -112,7 +108,7 @@ static void byte_item(access_kind kind, access_point point, NODEP at, NODEP item
     }
 }
 
-static const access_rules_s extended_rules = {kind_rows, wrap_limit, sfr_refused, access, byte_item};
+static const access_rules_s extended_rules = {kind_rows, wrap_limit, sfr_refused, access, byte_item, nullptr};
 
 void ext_access_first(access_kind kind, NODEP kw, NODEP addr, NODEP comma, NODEP word, NODEP item)
 {

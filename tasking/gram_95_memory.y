@@ -24,45 +24,45 @@ cmd
       table_list ')'                        { table_end($7); $$ = NULL; }
 
     | T_READ cccvvv ',' T_VAR
-          { mem_first(MK_READ, $1, $2, $3, NULL, $4); } read_list          { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_READ, $1, $2, $3, NULL, $4); } read_list          { access_close(); $$ = NULL; }
     | T_READ cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_READ, $1, $2, $3, $4, $5); } read_list            { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_READ, $1, $2, $3, $4, $5); } read_list            { access_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_VAR
-          { mem_first(MK_PEEK, $1, $2, $3, NULL, $4); } read_list          { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_PEEK, $1, $2, $3, NULL, $4); } read_list          { access_close(); $$ = NULL; }
     | T_PEEK cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_PEEK, $1, $2, $3, $4, $5); } read_list            { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_PEEK, $1, $2, $3, $4, $5); } read_list            { access_close(); $$ = NULL; }
     | T_PEEKSFR cccvvv ',' T_VAR
-          { mem_first(MK_PEEKSFR, $1, $2, $3, NULL, $4); } read_list       { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_PEEKSFR, $1, $2, $3, NULL, $4); } read_list       { access_close(); $$ = NULL; }
     | T_PEEKSFR cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_PEEKSFR, $1, $2, $3, $4, $5); } read_list         { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_PEEKSFR, $1, $2, $3, $4, $5); } read_list         { access_close(); $$ = NULL; }
     | T_READTABLE cccvvv ',' T_VAR
-          { mem_first(MK_READTABLE, $1, $2, $3, NULL, $4); } read_list     { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_READTABLE, $1, $2, $3, NULL, $4); } read_list     { access_close(); $$ = NULL; }
     | T_READTABLE cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_READTABLE, $1, $2, $3, $4, $5); } read_list       { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_READTABLE, $1, $2, $3, $4, $5); } read_list       { access_close(); $$ = NULL; }
     | T_GET cccvvv ',' T_VAR
-          { mem_first(MK_GET, $1, $2, $3, NULL, $4); } read_list           { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_GET, $1, $2, $3, NULL, $4); } read_list           { access_close(); $$ = NULL; }
     | T_GET cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_GET, $1, $2, $3, $4, $5); } read_list             { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_GET, $1, $2, $3, $4, $5); } read_list             { access_close(); $$ = NULL; }
 
     | T_WRITE cccvvv ',' cccvvv
-          { mem_first(MK_WRITE, $1, $2, $3, NULL, $4); } write_list        { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_WRITE, $1, $2, $3, NULL, $4); } write_list        { access_close(); $$ = NULL; }
     | T_WRITE cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_WRITE, $1, $2, $3, $4, $5); } write_list          { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_WRITE, $1, $2, $3, $4, $5); } write_list          { access_close(); $$ = NULL; }
     | T_POKE cccvvv ',' cccvvv
-          { mem_first(MK_POKE, $1, $2, $3, NULL, $4); } write_list         { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_POKE, $1, $2, $3, NULL, $4); } write_list         { access_close(); $$ = NULL; }
     | T_POKE cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_POKE, $1, $2, $3, $4, $5); } write_list           { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_POKE, $1, $2, $3, $4, $5); } write_list           { access_close(); $$ = NULL; }
     | T_POKESFR cccvvv ',' cccvvv
-          { mem_first(MK_POKESFR, $1, $2, $3, NULL, $4); } write_list      { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_POKESFR, $1, $2, $3, NULL, $4); } write_list      { access_close(); $$ = NULL; }
     | T_POKESFR cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_POKESFR, $1, $2, $3, $4, $5); } write_list        { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_POKESFR, $1, $2, $3, $4, $5); } write_list        { access_close(); $$ = NULL; }
     | T_PUT cccvvv ',' cccvvv
-          { mem_first(MK_PUT, $1, $2, $3, NULL, $4); } write_list          { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_PUT, $1, $2, $3, NULL, $4); } write_list          { access_close(); $$ = NULL; }
     | T_PUT cccvvv ',' T_WORD T_VAR
-          { mem_first(MK_PUT, $1, $2, $3, $4, $5); } write_list            { mem_close(); $$ = NULL; }
+          { tasking_access_first(AK_PUT, $1, $2, $3, $4, $5); } write_list            { access_close(); $$ = NULL; }
 
-    | T_SECRETPEEK cccvvv ',' T_VAR         { mem_first(MK_SECRETPEEK, $1, $2, $3, NULL, $4); mem_close(); $$ = NULL; }
-    | T_SECRETPOKE cccvvv ',' cccvvv        { mem_first(MK_SECRETPOKE, $1, $2, $3, NULL, $4); mem_close(); $$ = NULL; }
+    | T_SECRETPEEK cccvvv ',' T_VAR         { tasking_access_first(AK_SECRETPEEK, $1, $2, $3, NULL, $4); access_close(); $$ = NULL; }
+    | T_SECRETPOKE cccvvv ',' cccvvv        { tasking_access_first(AK_SECRETPOKE, $1, $2, $3, NULL, $4); access_close(); $$ = NULL; }
     | T_TABLECOPY cccvvv ',' cccvvv         { tablecopy($1, $2, $3, $4); $$ = NULL; }
     | T_READMEM cccvvv ',' T_VAR            { readmem_refused(false); }
     | T_WRITEMEM cccvvv ',' cccvvv          { readmem_refused(true); }
@@ -91,15 +91,15 @@ table_eeprom
 read_list
     : %empty                                { $$ = NULL; }
     | ',' T_VAR
-          { mem_item($1, NULL, $2); } read_list       { mem_close(); $$ = NULL; }
+          { access_item($1, NULL, $2); } read_list       { access_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { mem_item($1, $2, $3); } read_list         { mem_close(); $$ = NULL; }
+          { access_item($1, $2, $3); } read_list         { access_close(); $$ = NULL; }
     ;
 
 write_list
     : %empty                                { $$ = NULL; }
     | ',' cccvvv
-          { mem_item($1, NULL, $2); } write_list      { mem_close(); $$ = NULL; }
+          { access_item($1, NULL, $2); } write_list      { access_close(); $$ = NULL; }
     | ',' T_WORD T_VAR
-          { mem_item($1, $2, $3); } write_list        { mem_close(); $$ = NULL; }
+          { access_item($1, $2, $3); } write_list        { access_close(); $$ = NULL; }
     ;
