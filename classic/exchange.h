@@ -6,6 +6,7 @@
 
 #include "core/access.h"
 #include "core/code.h"
+#include "core/serial.h"
 
 // The numbered firmware command `number` at the keyword's line (code 7,
 // 1:1, word(number)). Frees kw.
@@ -20,12 +21,11 @@ void serout_end(NODEP paren);
 void sertxd_begin(NODEP kw);
 void sertxd_item(NODEP hash, NODEP item);
 void sertxd_end(NODEP paren);
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2);
+// serin and serrxd: the heads, the lists and the qualifiers are the
+// core's (core/serial.h); serrxd_head stops where the chip has none.
 void serrxd_head(NODEP kw);
-void serin_plain();
-void serin_first_qualifier(NODEP paren, NODEP q);
-void serin_qualifier(NODEP q);
-void serin_qualifiers_end(NODEP paren);
+// serin and serrxd up to the first qualifier (the family's serin_fixed).
+void classic_serin_fixed(bool qualifiers);
 void serin_var(NODEP hash, NODEP var);
 void serin_end();
 

@@ -3,6 +3,7 @@
 
 #include "classic/back.h"
 #include "classic/engines.h"
+#include "classic/exchange.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ const family_s family = {
     .pointer_check = classic_pointer_check,
     .swap_guard = classic_swap_guard,
     .table_check = no_table_check,
+    .serin_fixed = classic_serin_fixed,
 
     .magic = FAMILY_MAGIC,
 };

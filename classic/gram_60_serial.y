@@ -22,12 +22,12 @@ cmd
     | serin_head '(' cccvvv
           { serin_first_qualifier($2, $3); }
       serq_list ')'
-          { serin_qualifiers_end($6); }
+          { serin_qualifiers_close($6); }
       serv2_list                            { serin_end(); $$ = NULL; }
     | serin_head '(' T_STRING
           { serin_first_qualifier($2, $3); }
       serq_list ')'
-          { serin_qualifiers_end($6); }
+          { serin_qualifiers_close($6); }
       serv2_list                            { serin_end(); $$ = NULL; }
     ;
 
@@ -84,6 +84,6 @@ serq2_list
     ;
 
 serq_expr
-    : cccvvv                                { serin_qualifier($1); $$ = NULL; }
-    | T_STRING                              { serin_qualifier($1); $$ = NULL; }
+    : cccvvv                                { serin_qualifier_item($1, false); $$ = NULL; }
+    | T_STRING                              { serin_qualifier_item($1, false); $$ = NULL; }
     ;

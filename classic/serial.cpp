@@ -97,41 +97,27 @@ void sertxd_end(NODEP paren)
 
 // ---------------------------------------------------------------- serin, serrxd
 
-// One serin or serrxd statement while it is read.
+// serin on the oldest firmware takes one variable: the count and the
+// position of the last.
 static struct {
-    NODEP kw;
-    bool serrxd;
-    NODEP pin, mode;
-    int vars;
+    int count;
     long line;
     int col;
-} si;
-
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
-{
-    free_node(comma);
-    free_node(comma2);
-    si.kw = kw;
-    si.serrxd = false;
-    si.pin = pin;
-    si.mode = mode;
-    si.vars = 0;
-}
+} vars;
 
 void serrxd_head(NODEP kw)
 {
     need(tgt->sw.use_serrxd, "serrxd");
-    si.kw = kw;
-    si.serrxd = true;
-    si.pin = si.mode = nullptr;
-    si.vars = 0;
+    serin_own_pin_head(kw);
 }
 
-// Everything up to the first qualifier.
-static void serin_fixed(bool qualifiers)
+// serin and serrxd up to the first qualifier.
+void classic_serin_fixed(bool qualifiers)
 {
+    const serin_state &si = serin_now;
+    vars.count = 0;
     ass_line(si.kw);
-    if (si.serrxd) {
+    if (si.own_pin) {
         ass_text("\tserrxd\t");
         select_at(si.kw, tgt->numbers.serrxd);
     } else {
@@ -147,43 +133,19 @@ static void serin_fixed(bool qualifiers)
         emit_convar_pin(si.pin);
         emit_convar(si.mode);
     }
-    si.kw = si.pin = si.mode = nullptr;
-    serin_parts_open(qualifiers);
-}
-
-void serin_plain()
-{
-    serin_fixed(false);
-}
-
-void serin_first_qualifier(NODEP paren, NODEP q)
-{
-    free_node(paren);
-    serin_fixed(true);
-    serin_qualifier_item(q, true);
-}
-
-void serin_qualifier(NODEP q)
-{
-    serin_qualifier_item(q, false);
-}
-
-void serin_qualifiers_end(NODEP paren)
-{
-    serin_qualifiers_close(paren);
 }
 
 void serin_var(NODEP hash, NODEP var)
 {
-    ++si.vars;
-    si.line = var->n_lineno;
-    si.col = var->n_col;
+    ++vars.count;
+    vars.line = var->n_lineno;
+    vars.col = var->n_col;
     serin_var_item(hash, var);
 }
 
 void serin_end()
 {
     serin_vars_close();
-    if (tgt->io.serial_notes && !si.serrxd && si.vars > 1)
-        classic_note("9B", "v9.A only supports one serin variable ", si.line, si.col);
+    if (tgt->io.serial_notes && !serin_now.own_pin && vars.count > 1)
+        classic_note("9B", "v9.A only supports one serin variable ", vars.line, vars.col);
 }

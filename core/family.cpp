@@ -53,6 +53,7 @@ void check_family_table(const family_s &f)
         {"store_end", f.store_end != nullptr},
         {"pointer_check", f.pointer_check != nullptr},
         {"swap_guard", f.swap_guard != nullptr},
+        {"serin_fixed", f.serin_fixed != nullptr},
     };
     for (const auto &e : entries)
         if (!e.present) broken(f.name, e.entry);

@@ -88,6 +88,9 @@ struct family_s {
     void (*swap_guard)(long line, bool on);
     // A table statement at its keyword, before its checks: refusal, notes.
     void (*table_check)(struct node_s *kw);
+    // serin and its own-pin sister (serin_now): everything written before
+    // the first qualifier (`qualifiers`) or the first variable.
+    void (*serin_fixed)(bool qualifiers);
 
     // ------------------------------------------------ end marker
     // Set last, so a table left half filled is caught at start-up.

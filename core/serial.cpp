@@ -1,6 +1,7 @@
 // Lists of the serial statements.
 #include "core/serial.h"
 
+#include "core/family.h"
 #include "core/flow.h"
 #include "core/operand.h"
 #include "core/tokpak.h"
@@ -98,6 +99,83 @@ void serin_var_item(NODEP hash, NODEP var)
 void serin_vars_close()
 {
     emit_bit(0);
+    if (serin_now.end_hole >= 0) adr_fill(serin_now.end_hole);
+    serin_now.end_hole = -1;
+}
+
+serin_state serin_now;
+
+void serin_timeout_none()
+{
+    serin_now.to = SERIN_TO_NONE;
+    serin_now.t = serin_now.label = nullptr;
+}
+
+void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
+{
+    free_node(open);
+    free_node(comma);
+    free_node(close);
+    free_node(comma2);
+    serin_now.to = SERIN_TO_LABEL;
+    serin_now.t = t;
+    serin_now.label = label;
+}
+
+void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
+{
+    free_node(open);
+    free_node(close);
+    free_node(comma);
+    serin_now.to = SERIN_TO_ONLY;
+    serin_now.t = t;
+    serin_now.label = nullptr;
+}
+
+void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
+{
+    free_node(comma);
+    free_node(comma2);
+    serin_now.kw = kw;
+    serin_now.own_pin = false;
+    serin_now.pin = pin;
+    serin_now.mode = mode;
+}
+
+void serin_own_pin_head(NODEP kw)
+{
+    serin_now.kw = kw;
+    serin_now.own_pin = true;
+    serin_now.pin = serin_now.mode = nullptr;
+}
+
+void serin_timeout_text()
+{
+    ass_convar(serin_now.t);
+    ass_text("\t");
+    if (serin_now.to == SERIN_TO_LABEL) ass_label(serin_now.label);
+    else ass_text("????");
+    ass_text("\t");
+}
+
+void serin_start(bool qualifiers)
+{
+    family.serin_fixed(qualifiers);
+    serin_now.kw = serin_now.pin = serin_now.mode = nullptr;
+    serin_now.t = serin_now.label = nullptr;
+    serin_parts_open(qualifiers);
+}
+
+void serin_plain()
+{
+    serin_start(false);
+}
+
+void serin_first_qualifier(NODEP paren, NODEP q)
+{
+    free_node(paren);
+    serin_start(true);
+    serin_qualifier_item(q, true);
 }
 
 void debug_cmd(NODEP kw, int code)

@@ -22,7 +22,36 @@ void serin_parts_open(bool qualifiers);
 void serin_qualifier_item(NODEP q, bool first);
 void serin_qualifiers_close(NODEP paren);
 void serin_var_item(NODEP hash, NODEP var);
+// The variables' end, which ends the statement too: a [t] time-out's
+// address (serin_now.end_hole) is filled with the position after it.
 void serin_vars_close();
+
+// serin and its sister on the chip's own serial pin (serrcv, serrxd) while
+// it is read. The time-out part, where the family has one, is read first
+// and kept; the fixed part is written at the first qualifier or, without
+// qualifiers, before the first variable (the family's serin_fixed hook).
+enum serin_timeout_kind { SERIN_TO_NONE, SERIN_TO_LABEL, SERIN_TO_ONLY };
+struct serin_state {
+    NODEP kw = nullptr;
+    bool own_pin = false; // serrcv, serrxd: no pin and mode
+    NODEP pin = nullptr, mode = nullptr;
+    serin_timeout_kind to = SERIN_TO_NONE;
+    NODEP t = nullptr, label = nullptr;
+    long end_hole = -1; // the [t] form's time-out address, filled at the end
+};
+extern serin_state serin_now;
+
+void serin_timeout_none();
+void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2);
+void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma);
+void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2);
+void serin_own_pin_head(NODEP kw);
+// The time-out's text: t, then the label or "????" for the [t] form.
+void serin_timeout_text();
+// The family's fixed part, then the parts opened (serin_parts_open).
+void serin_start(bool qualifiers);
+void serin_plain();
+void serin_first_qualifier(NODEP paren, NODEP q);
 
 // debug: its line, the firmware note, the command code.
 void debug_cmd(NODEP kw, int code);

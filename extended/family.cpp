@@ -10,6 +10,7 @@
 #include "core/tokpak.h"
 #include "extended/back.h"
 #include "extended/ext.h"
+#include "extended/serial.h"
 
 bool second_generation() { return tgt->is(belopart); }
 bool a0_build() { return tgt->is(A0fix); }
@@ -189,6 +190,7 @@ const family_s family = {
     .pointer_check = extended_pointer_check,
     .swap_guard = no_swap_guard,
     .table_check = no_table_check,
+    .serin_fixed = ext_serin_fixed,
 
     .magic = FAMILY_MAGIC,
 };

@@ -53,18 +53,18 @@ cmd
     | T_SETUPSERIAL T_OFF                   { ext_hsersetup_off($1, $2); $$ = NULL; }
     | T_SETUPSERIAL cccvvv ',' cccvvv       { free_node($3); ext_hsersetup($1, $2, $4); $$ = NULL; }
     | serin_head
-          { ext_serin_plain(); }
-      serv_list                             { ext_serin_end(); $$ = NULL; }
+          { serin_plain(); }
+      serv_list                             { serin_vars_close(); $$ = NULL; }
     | serin_head '(' cccvvv
           { ext_serin_first_qualifier($2, $3); }
       serq_list ')'
           { serin_qualifiers_close($6); }
-      serv2_list                            { ext_serin_end(); $$ = NULL; }
+      serv2_list                            { serin_vars_close(); $$ = NULL; }
     | serin_head '(' T_STRING
           { ext_serin_first_qualifier($2, $3); }
       serq_list ')'
           { serin_qualifiers_close($6); }
-      serv2_list                            { ext_serin_end(); $$ = NULL; }
+      serv2_list                            { serin_vars_close(); $$ = NULL; }
     ;
 
 ser_list
@@ -81,14 +81,14 @@ ser_expr
 /* serin pin, mode, and serrcv, each with an optional time-out in front. */
 serin_head
     : T_SERIN serin_timeout cccvvv ',' cccvvv ','
-                                            { ext_serin_head($1, $3, $4, $5, $6); $$ = NULL; }
-    | T_SERRCV serin_timeout                { ext_serrcv_head($1); $$ = NULL; }
+                                            { serin_head($1, $3, $4, $5, $6); $$ = NULL; }
+    | T_SERRCV serin_timeout                { serin_own_pin_head($1); $$ = NULL; }
     ;
 
 serin_timeout
-    : %empty                                { ext_serin_timeout_none(); $$ = NULL; }
-    | '[' cccvvv ',' label ']' ','          { ext_serin_timeout_label($1, $2, $3, $4, $5, $6); $$ = NULL; }
-    | '[' cccvvv ']' ','                    { ext_serin_timeout_only($1, $2, $3, $4); $$ = NULL; }
+    : %empty                                { serin_timeout_none(); $$ = NULL; }
+    | '[' cccvvv ',' label ']' ','          { serin_timeout_label($1, $2, $3, $4, $5, $6); $$ = NULL; }
+    | '[' cccvvv ']' ','                    { serin_timeout_only($1, $2, $3, $4); $$ = NULL; }
     ;
 
 serv_list

@@ -178,72 +178,6 @@ void ext_hserin(NODEP kw, NODEP t, NODEP label, NODEP a, NODEP b, NODEP q)
 
 // ---------------------------------------------------------------- serin, serrcv
 
-enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
-
-// One serin or serrcv statement while it is read.
-static struct {
-    NODEP kw;
-    bool serrcv;
-    NODEP pin, mode;
-    timeout_kind to;
-    NODEP t, label;
-    long end_hole; // the [t] form's time-out address, filled at the end
-} si;
-
-void ext_serin_timeout_none()
-{
-    si.to = TO_NONE;
-    si.t = si.label = nullptr;
-}
-
-void ext_serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
-{
-    free_node(open);
-    free_node(comma);
-    free_node(close);
-    free_node(comma2);
-    si.to = TO_LABEL;
-    si.t = t;
-    si.label = label;
-}
-
-void ext_serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
-{
-    free_node(open);
-    free_node(close);
-    free_node(comma);
-    si.to = TO_ONLY;
-    si.t = t;
-    si.label = nullptr;
-}
-
-void ext_serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
-{
-    free_node(comma);
-    free_node(comma2);
-    si.kw = kw;
-    si.serrcv = false;
-    si.pin = pin;
-    si.mode = mode;
-}
-
-void ext_serrcv_head(NODEP kw)
-{
-    si.kw = kw;
-    si.serrcv = true;
-    si.pin = si.mode = nullptr;
-}
-
-// The time-out's text: t, then the label or "????" for the [t] form.
-static void serin_timeout_text()
-{
-    ass_convar(si.t);
-    ass_text("\t");
-    if (si.to == TO_LABEL) ass_label(si.label);
-    else ass_text("????");
-    ass_text("\t");
-}
-
 // The first generation's serrcv without a time-out waits for ever.
 static bool a3_pending;
 static long a3_line;
@@ -257,29 +191,32 @@ static void a3_note()
     emit("line # %ld, char # %d", a3_line, a3_col);
 }
 
-// Everything up to the first qualifier; with `defer_note` the A3 note
-// waits for the first qualifier's line.
-static void serin_fixed(bool qualifiers, bool defer_note)
+// The A3 note waits for the first qualifier's line when that is not a string.
+static bool a3_deferred;
+
+// serin and serrcv up to the first qualifier.
+void ext_serin_fixed(bool qualifiers)
 {
-    accept_stmt(si.serrcv ? "serrcv" : "serin");
+    serin_state &si = serin_now;
+    accept_stmt(si.own_pin ? "serrcv" : "serin");
     ass_line(si.kw);
-    a3_pending = si.serrcv && si.to == TO_NONE && !second_generation();
+    a3_pending = si.own_pin && si.to == SERIN_TO_NONE && !second_generation();
     a3_line = si.kw->n_lineno;
     a3_col = si.kw->n_col;
-    if (si.serrcv) {
-        if (si.to == TO_NONE) ass_text("\tserrcv\t");
+    if (si.own_pin) {
+        if (si.to == SERIN_TO_NONE) ass_text("\tserrcv\t");
         else {
             ass_text("\tserrcvto\t");
             serin_timeout_text();
         }
-        if (!defer_note) a3_note();
+        if (!a3_deferred) a3_note();
         emit_cmd(si.kw, CODE_SERRCV);
     } else {
-        ass_text(si.to == TO_NONE ? "\tserin\t" : "\tserinto\t");
+        ass_text(si.to == SERIN_TO_NONE ? "\tserin\t" : "\tserinto\t");
         ass_convar(si.pin);
         ass_text("\t");
         ass_convar(si.mode);
-        if (si.to != TO_NONE) {
+        if (si.to != SERIN_TO_NONE) {
             ass_text("\t");
             serin_timeout_text();
         } else if (!qualifiers) {
@@ -289,29 +226,15 @@ static void serin_fixed(bool qualifiers, bool defer_note)
         emit_convar_pin(si.pin);
         emit_convar(si.mode);
     }
-    si.kw = si.pin = si.mode = nullptr;
     si.end_hole = timeout_part(si.t, si.label);
-    si.t = si.label = nullptr;
-    serin_parts_open(qualifiers);
-}
-
-void ext_serin_plain()
-{
-    serin_fixed(false, false);
 }
 
 void ext_serin_first_qualifier(NODEP paren, NODEP q)
 {
     free_node(paren);
-    const bool after_qualifier = q->n_tok != T_STRING;
-    serin_fixed(true, after_qualifier);
+    a3_deferred = q->n_tok != T_STRING;
+    serin_start(true);
+    a3_deferred = false;
     serin_qualifier_item(q, true);
     a3_note();
-}
-
-void ext_serin_end()
-{
-    serin_vars_close();
-    if (si.end_hole >= 0) adr_fill(si.end_hole);
-    si.end_hole = -1;
 }

@@ -14,13 +14,8 @@ void ext_hsersetup(NODEP kw, NODEP baud, NODEP mode);
 // hserin [t, L] / [t] (label null) / no time-out (t null), a, b, (q) or
 // without the qualifier (q null).
 void ext_hserin(NODEP kw, NODEP t, NODEP label, NODEP a, NODEP b, NODEP q);
-// serin and serrcv: the time-out part is read first and kept; the fixed
-// part is written at the first qualifier, or before the first variable.
-void ext_serin_timeout_none();
-void ext_serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2);
-void ext_serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma);
-void ext_serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2);
-void ext_serrcv_head(NODEP kw);
-void ext_serin_plain();
+// serin and serrcv up to the first qualifier (the family's serin_fixed);
+// the rest is the core's.
+void ext_serin_fixed(bool qualifiers);
+// The first qualifier, its firmware note after it unless it is a string.
 void ext_serin_first_qualifier(NODEP paren, NODEP q);
-void ext_serin_end();

@@ -7,6 +7,7 @@
 #include "tasking/family.h"
 #include "tasking/forms.h"
 #include "tasking/memory.h"
+#include "tasking/serial.h"
 
 const family_s family = {
     .name = "tasking",
@@ -38,6 +39,7 @@ const family_s family = {
     .pointer_check = tasking_pointer_check,
     .swap_guard = tasking_swap_guard,
     .table_check = tasking_table_check,
+    .serin_fixed = tasking_serin_fixed,
 
     .magic = FAMILY_MAGIC,
 };

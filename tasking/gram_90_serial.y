@@ -36,17 +36,17 @@ cmd
     | T_SETUPSERIAL cccvvv ',' cccvvv       { hsersetup($1, $2, $3, $4); $$ = NULL; }
     | serin_head
           { serin_plain(); }
-      serv_list                             { serin_end(); $$ = NULL; }
+      serv_list                             { serin_vars_close(); $$ = NULL; }
     | serin_head '(' cccvvv
           { serin_first_qualifier($2, $3); }
       serq_list ')'
-          { serin_qualifiers_end($6); }
-      serv2_list                            { serin_end(); $$ = NULL; }
+          { serin_qualifiers_close($6); }
+      serv2_list                            { serin_vars_close(); $$ = NULL; }
     | serin_head '(' T_STRING
           { serin_first_qualifier($2, $3); }
       serq_list ')'
-          { serin_qualifiers_end($6); }
-      serv2_list                            { serin_end(); $$ = NULL; }
+          { serin_qualifiers_close($6); }
+      serv2_list                            { serin_vars_close(); $$ = NULL; }
     ;
 
 ser_list
@@ -64,7 +64,7 @@ ser_expr
 serin_head
     : T_SERIN serin_timeout cccvvv ',' cccvvv ','
                                             { serin_head($1, $3, $4, $5, $6); $$ = NULL; }
-    | T_SERRCV serin_timeout                { serrcv_head($1); $$ = NULL; }
+    | T_SERRCV serin_timeout                { serin_own_pin_head($1); $$ = NULL; }
     ;
 
 serin_timeout
@@ -79,8 +79,8 @@ serv_list
     ;
 
 serv_expr
-    : T_VAR                                 { serin_var(NULL, $1); $$ = NULL; }
-    | '#' T_VAR                             { serin_var($1, $2); $$ = NULL; }
+    : T_VAR                                 { serin_var_item(NULL, $1); $$ = NULL; }
+    | '#' T_VAR                             { serin_var_item($1, $2); $$ = NULL; }
     ;
 
 serv2_list
@@ -99,6 +99,6 @@ serq2_list
     ;
 
 serq_expr
-    : cccvvv                                { serin_qualifier($1); $$ = NULL; }
-    | T_STRING                              { serin_qualifier($1); $$ = NULL; }
+    : cccvvv                                { serin_qualifier_item($1, false); $$ = NULL; }
+    | T_STRING                              { serin_qualifier_item($1, false); $$ = NULL; }
     ;

@@ -180,18 +180,6 @@ void hsersetup(NODEP kw, NODEP baud, NODEP comma, NODEP mode)
 
 // ---------------------------------------------------------------- serin, serrcv
 
-enum timeout_kind { TO_NONE, TO_LABEL, TO_ONLY };
-
-// One serin or serrcv statement while it is read.
-static struct {
-    NODEP kw;
-    bool serrcv;
-    NODEP pin, mode;
-    timeout_kind to;
-    NODEP t, label;
-    long end_hole; // the [t] form's time-out address, filled at the end
-} si;
-
 // serrcv listens on a fixed pin of each chip, mode 135.
 struct serrcv_row {
     macro_e chip;
@@ -204,77 +192,23 @@ static const serrcv_row serrcv_rows[] = {
     {moxletcallo, 5}, // DUNMO too
 };
 
-void serin_timeout_none()
+// serin and serrcv up to the first qualifier.
+void tasking_serin_fixed(bool qualifiers)
 {
-    si.to = TO_NONE;
-    si.t = si.label = nullptr;
-}
-
-void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2)
-{
-    free_node(open);
-    free_node(comma);
-    free_node(close);
-    free_node(comma2);
-    si.to = TO_LABEL;
-    si.t = t;
-    si.label = label;
-}
-
-void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma)
-{
-    free_node(open);
-    free_node(close);
-    free_node(comma);
-    si.to = TO_ONLY;
-    si.t = t;
-    si.label = nullptr;
-}
-
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2)
-{
-    free_node(comma);
-    free_node(comma2);
-    si.kw = kw;
-    si.serrcv = false;
-    si.pin = pin;
-    si.mode = mode;
-}
-
-void serrcv_head(NODEP kw)
-{
-    si.kw = kw;
-    si.serrcv = true;
-    si.pin = si.mode = nullptr;
-}
-
-// The time-out's text: t, then the label or "????" for the [t] form.
-static void timeout_text()
-{
-    ass_convar(si.t);
-    ass_text("\t");
-    if (si.to == TO_LABEL) ass_label(si.label);
-    else ass_text("????");
-    ass_text("\t");
-}
-
-// Everything up to the first qualifier.
-static void serin_fixed(bool qualifiers)
-{
-    si.end_hole = -1;
+    serin_state &si = serin_now;
     const long start = next;
     ass_line(si.kw);
-    if (si.serrcv) {
+    if (si.own_pin) {
         uint32_t pin = 5;
         for (const serrcv_row &r : serrcv_rows)
             if (tgt->is(r.chip)) {
                 pin = r.pin;
                 break;
             }
-        if (si.to == TO_NONE) ass_text("\tserrcv\t");
+        if (si.to == SERIN_TO_NONE) ass_text("\tserrcv\t");
         else {
             ass_text("\tserrcvto\t");
-            timeout_text();
+            serin_timeout_text();
         }
         emit_cmd(si.kw, CODE_SERIN);
         emit_bit(1);
@@ -282,71 +216,19 @@ static void serin_fixed(bool qualifiers)
         emit_bit(1);
         emit_word(135);
     } else {
-        ass_text(si.to == TO_NONE ? "\tserin\t" : "\tserinto\t");
+        ass_text(si.to == SERIN_TO_NONE ? "\tserin\t" : "\tserinto\t");
         emit_cmd(si.kw, CODE_SERIN);
         emit_convar_pin_in(si.pin); // writes the pin's text
         ass_text("\t");
         ass_convar(si.mode);
         emit_convar(si.mode);
-        if (si.to != TO_NONE) {
+        if (si.to != SERIN_TO_NONE) {
             ass_text("\t");
-            timeout_text();
+            serin_timeout_text();
         } else if (!qualifiers) {
             ass_text("\t");
         }
     }
-    si.kw = si.pin = si.mode = nullptr;
-
     emit_bit(1);
-    switch (si.to) {
-    case TO_NONE: // time-out address: the statement itself
-        emit_bit(1);
-        emit_word(65535);
-        emit_address(start);
-        break;
-    case TO_LABEL:
-        emit_convar(si.t);
-        emit_label(si.label);
-        break;
-    case TO_ONLY:
-        emit_convar(si.t);
-        si.end_hole = adr_hole();
-        break;
-    }
-    si.t = si.label = nullptr;
-    serin_parts_open(qualifiers);
-}
-
-void serin_plain()
-{
-    serin_fixed(false);
-}
-
-void serin_first_qualifier(NODEP paren, NODEP q)
-{
-    free_node(paren);
-    serin_fixed(true);
-    serin_qualifier_item(q, true);
-}
-
-void serin_qualifier(NODEP q)
-{
-    serin_qualifier_item(q, false);
-}
-
-void serin_qualifiers_end(NODEP paren)
-{
-    serin_qualifiers_close(paren);
-}
-
-void serin_var(NODEP hash, NODEP var)
-{
-    serin_var_item(hash, var);
-}
-
-void serin_end()
-{
-    serin_vars_close();
-    if (si.end_hole >= 0) adr_fill(si.end_hole);
-    si.end_hole = -1;
+    si.end_hole = wait_timeout(si.t, si.label, start); // none: here
 }

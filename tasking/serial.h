@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/code.h"
+#include "core/serial.h"
 
 void debug_stmt(NODEP kw);
 
@@ -21,17 +22,6 @@ void hserin_var(NODEP kw, NODEP var);
 void hsersetup_off(NODEP kw, NODEP off);
 void hsersetup(NODEP kw, NODEP baud, NODEP comma, NODEP mode);
 
-// serin and serrcv. The time-out part is read first and kept; the fixed
-// part is written at the first qualifier, or, without qualifiers, before
-// the first variable.
-void serin_timeout_none();
-void serin_timeout_label(NODEP open, NODEP t, NODEP comma, NODEP label, NODEP close, NODEP comma2);
-void serin_timeout_only(NODEP open, NODEP t, NODEP close, NODEP comma);
-void serin_head(NODEP kw, NODEP pin, NODEP comma, NODEP mode, NODEP comma2);
-void serrcv_head(NODEP kw);
-void serin_plain();
-void serin_first_qualifier(NODEP paren, NODEP q);
-void serin_qualifier(NODEP q);
-void serin_qualifiers_end(NODEP paren);
-void serin_var(NODEP hash, NODEP var);
-void serin_end();
+// serin and serrcv up to the first qualifier (the family's serin_fixed);
+// the rest is the core's (core/serial.h).
+void tasking_serin_fixed(bool qualifiers);
